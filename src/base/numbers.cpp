@@ -1,0 +1,34 @@
+#include "base/numbers.h"
+
+#include <charconv>
+
+namespace qz {
+namespace {
+
+std::string_view SkipBlanksAndPlus(std::string_view text) {
+    while (!text.empty() && (text[0] == ' ' || (text[0] >= '\t' && text[0] <= '\r')))
+        text.remove_prefix(1);
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+    return text;
+}
+
+}  // namespace
+
+int32_t ParseInt(std::string_view text) {
+    using Limits = std::numeric_limits<int32_t>;
+    text = SkipBlanksAndPlus(text);
+    int32_t value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range)
+        return text[0] == '-' ? Limits::min() : Limits::max();
+    return value;
+}
+
+float ParseFloat(std::string_view text) {
+    text = SkipBlanksAndPlus(text);
+    float value = 0.0f;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return FiniteOr(value, 0.0f);
+}
+
+}  // namespace qz

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace qz {
+
+// Why a file could not be read or written. Each fault has one message, which the caller shows.
+enum class FileFault {
+    NO_NAME,
+    CANNOT_OPEN,
+    UNKNOWN_EXTENSION,
+    WRONG_FORMAT,
+    TOO_OLD,
+    TOO_NEW,
+    DEVELOPMENT_VERSION,
+    UNKNOWN_VERSION,
+    DAMAGED,
+    CANNOT_WRITE,
+    UNSTORABLE_NAME,
+};
+
+struct FileError {
+    FileFault fault;
+    int32_t version = 0;  // The file's version, for the faults that are about it.
+    std::string name;     // The name that could not be stored, for UNSTORABLE_NAME.
+
+    bool operator==(const FileError&) const = default;
+};
+
+// A value, or the error that kept it from being made.
+template <typename T>
+class [[nodiscard]] Result {
+public:
+    Result(const T& value) : state_(value) {}
+    Result(T&& value) : state_(std::move(value)) {}
+    Result(FileError error) : state_(std::move(error)) {}
+
+    explicit operator bool() const { return state_.index() == 0; }
+    T& operator*() & { return std::get<T>(state_); }
+    T&& operator*() && { return std::get<T>(std::move(state_)); }
+    const T& operator*() const& { return std::get<T>(state_); }
+    T* operator->() { return &**this; }
+    const T* operator->() const { return &**this; }
+    const FileError& Error() const { return std::get<FileError>(state_); }
+
+private:
+    std::variant<T, FileError> state_;
+};
+
+// Success (the default), or an error.
+class [[nodiscard]] Status {
+public:
+    Status() = default;
+    Status(FileError error) : error_(std::move(error)) {}
+
+    explicit operator bool() const { return !error_; }
+    const FileError& Error() const { return *error_; }
+
+private:
+    std::optional<FileError> error_;
+};
+
+}  // namespace qz
