@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "base/geometry.h"
+#include "platform/surface.h"
+#include "platform/ui/id.h"
+#include "platform/ui/input.h"
+#include "platform/ui/menu.h"
+
+namespace qz::ui {
+
+struct WindowState;
+
+// A top-level window. It starts hidden, and may be destroyed at any time, from inside its own handlers too;
+// none of them is called after that. All windows must be gone before the Application is.
+class Window {
+public:
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void SetTitle(std::string_view title);
+    void SetMenu(const Menu& menu);
+
+    // Asks for this outer frame. The window grows where its controls would be cut off (so a size of 0 gives
+    // the least), and stays inside the work area and off the main window's menu bar.
+    void Place(Rect frame);
+    // The outer frame as it really is. It is known straight after Place, before the window is shown.
+    Rect Frame() const;
+
+    void Show();  // Leaves the active window as it is.
+    void Hide();
+    bool IsVisible() const;
+    void Activate();  // Takes effect when the desktop has answered.
+    bool IsActive() const;
+
+    // For the platform layer and its test driver.
+    WindowState& State() const { return *state_; }
+
+protected:
+    explicit Window(std::shared_ptr<WindowState> state);
+    ~Window();
+
+private:
+    std::shared_ptr<WindowState> state_;
+};
+
+// Any handler may be left out.
+struct ViewHandlers {
+    std::function<void(Id)> command;
+    std::function<void()> placed;  // Moved, resized, maximised or restored.
+    std::function<void()> activated;
+    std::function<void()> close;  // The user asks for it; the window stays until its owner destroys it.
+    AreaHandlers area;
+};
+
+// A window that is a menu bar above an area for the device to present into.
+class DrawingWindow : public Window {
+public:
+    Surface& DrawingSurface() const;
+    Size ClientSize() const;
+    Rect ClientRectOnScreen() const;
+
+protected:
+    using Window::Window;
+    ~DrawingWindow() = default;
+};
+
+// There is one at most, and every other window floats above it. It starts centred, with a drawing area of
+// 640 x 480. Show and Maximize return when the desktop has done it, so that the sizes can be relied on.
+class MainWindow final : public DrawingWindow {
+public:
+    MainWindow(std::string_view title, ViewHandlers handlers);
+
+    void Maximize();
+    bool IsMaximized() const;
+    Rect NormalFrame() const;  // The outer frame that it has when it is not maximised.
+};
+
+class ViewWindow final : public DrawingWindow {
+public:
+    ViewWindow(std::string_view title, const Menu& menu, ViewHandlers handlers);
+};
+
+// Null when it is none of ours.
+const Window* ActiveWindow();
+
+}  // namespace qz::ui

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/paths.h"
+#include "platform/image.h"
+#include "platform/ui/dialog_template.h"
+#include "platform/ui/input.h"
+#include "platform/ui/window.h"
+
+// Does what a person does, through the real widgets. Whatever a person could not do (the control is missing,
+// hidden, disabled or one of several that fit) fails the running test. Every action returns when its events
+// have been delivered; none moves the clock. Captions and titles are compared without the blanks at their
+// ends.
+
+namespace qz::ui::driver {
+
+// Which of the visible windows is meant: the one with this title, this very one, or by default any.
+struct Where {
+    Where() = default;
+    Where(const char* windowTitle) : title(windowTitle) {}
+    Where(std::string_view windowTitle) : title(windowTitle) {}
+    Where(const Window& thatWindow) : window(&thatWindow) {}
+
+    std::optional<std::string> title;
+    const Window* window = nullptr;
+};
+
+// Which control is meant: by its id, or by its caption. One without a caption goes by the label before it.
+struct Which {
+    Which(const char* text) : caption(text) {}
+    Which(std::string_view text) : caption(text) {}
+    template <typename Name>
+    requires std::convertible_to<Name, Id> Which(Name name) : id(name) {}
+
+    std::string caption;
+    Id id;
+};
+
+// Delivers events until the condition holds. False when it has not come true after a generous time.
+[[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
+// Waits until the desktop has shown, placed and activated all that it was asked to.
+void Settle();
+
+// Windows. Where a window is needed, the default is the main window.
+
+struct WindowInfo {
+    std::string title;
+    Rect frame;
+    const Window* window = nullptr;
+};
+
+std::vector<WindowInfo> VisibleWindows();  // Oldest first.
+bool IsOpen(const Where& where);
+std::string Title(const Where& where = {});
+Rect Frame(const Where& where = {});  // As the desktop reports it.
+Rect MenuBarRect(const Where& where = {});
+void Activate(const Where& where = {});
+void Close(const Where& where = {});  // By its close box.
+void Move(Point corner, const Where& where = {});
+void Resize(Size frameSize, const Where& where = {});  // Restores a maximised window first.
+void Minimize();
+void Restore();
+
+// Menus: ChooseMenu({"ファイル", "終了"}).
+
+void ChooseMenu(const std::vector<std::string>& path, const Where& where = {});
+// The captions in the menu at that path, or in the bar itself, without the separators.
+std::vector<std::string> MenuCaptions(const std::vector<std::string>& path = {}, const Where& where = {});
+
+// Controls.
+
+void Click(const Which& which, const Where& where = {});
+void Type(const Which& which, std::string_view text, const Where& where = {});  // Replaces what it held.
+std::string Text(const Which& which, const Where& where = {});
+bool IsChecked(const Which& which, const Where& where = {});
+bool IsEnabled(const Which& which, const Where& where = {});
+std::vector<std::string> Rows(const Which& which, const Where& where = {});  // Of a list, tree or combo box.
+std::vector<int> SelectedRows(const Which& which, const Where& where = {});
+void PickRow(const Which& which, int row, const Where& where = {});
+void AddRowToSelection(const Which& which, int row, const Where& where = {});
+void Slide(const Which& which, int value, const Where& where = {});  // A trackbar or a scroll bar.
+
+// A window's drawing area or canvas. A button, the wheel or a key activates the window first.
+
+void MoveMouse(Point position, const Where& where = {});
+void PressMouse(MouseButton button, Point position, const Where& where = {});
+void ReleaseMouse(MouseButton button, Point position, const Where& where = {});
+void ClickMouse(MouseButton button, Point position, const Where& where = {});
+void DoubleClick(Point position, const Where& where = {});
+void TurnWheel(double notches, const Where& where = {});
+// The pixels that are really on the screen there, in device pixels, with any window that covers them.
+Image ScreenPixels(const Where& where = {});
+
+// Keys go to whatever has the focus in the window. Holding a key that is held repeats it.
+
+void HoldKey(Key key, const Where& where = {});
+void ReleaseKey(Key key, const Where& where = {});
+void PressKey(Key key, const Where& where = {});
+
+// A modal box that has been shown.
+struct BoxRecord {
+    std::string title;
+    std::string text;                  // Of a message box.
+    std::vector<std::string> filters;  // The rest is of a file dialog.
+    Path folder;
+    std::string defaultName;
+    std::vector<std::string> files;  // The names that it listed, sorted.
+};
+
+// Answers modal boxes for as long as it lives. Queue the answers, in order, before the action that opens the
+// boxes. A box that the next answer does not fit is cancelled and fails the test, as does an unused answer.
+class Boxes {
+public:
+    Boxes();
+    Boxes(const Boxes&) = delete;
+    Boxes& operator=(const Boxes&) = delete;
+    ~Boxes();
+
+    void AnswerOk();
+    void AnswerYes();  // These two also answer a file dialog's question whether to overwrite.
+    void AnswerNo();
+    void AnswerPath(const Path& path);  // Typed into a file or folder dialog, so it may be a bare name.
+    void AnswerColor(Rgba color);
+    void Cancel();  // Any box, with Esc.
+
+    // The boxes shown since the last call, or only the texts of the message boxes among them.
+    std::vector<BoxRecord> Take();
+    std::vector<std::string> TakeMessages();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// What is wrong with the dialog at its least size: a caption clipped, controls that overlap or lie outside
+// the window, an id used twice.
+std::vector<std::string> LayoutProblems(const DialogTemplate& layout);
+
+}  // namespace qz::ui::driver
