@@ -1,0 +1,109 @@
+#include "platform/media/image_files.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "base/byte_reader.h"
+#include "base/byte_writer.h"
+#include "platform/media/decoders_private.h"
+
+namespace qz::media {
+namespace {
+
+struct SignedFormat {
+    std::string_view signature;
+    Result<Image> (*decode)(ByteSpan);
+};
+
+constexpr SignedFormat kSignedFormats[] = {
+    {"\x89PNG", DecodePng}, {"\xFF\xD8", DecodeJpeg}, {"BM", DecodeBmp},
+    {"P3", DecodePpm},      {"P6", DecodePpm},        {"DDS ", DecodeDds},
+};
+
+// TGA has no signature, but its palette flag and its image type have few valid values.
+bool MayBeTga(ByteSpan file) {
+    constexpr int kRunLengthBit = 8;
+    constexpr int kLastImageType = 3;
+    ByteReader in(file);
+    in.Skip(1);
+    const int hasPalette = in.U8();
+    const int imageType = in.U8() & ~kRunLengthBit;
+    return hasPalette <= 1 && imageType >= 1 && imageType <= kLastImageType;
+}
+
+}  // namespace
+
+Result<Image> DecodeImage(ByteSpan file) {
+    for (const SignedFormat& format : kSignedFormats) {
+        if (AsText(file).starts_with(format.signature))
+            return format.decode(file);
+    }
+    if (MayBeTga(file))
+        return DecodeTga(file);
+    return FileError{FileFault::WRONG_FORMAT};
+}
+
+Result<Image> DecodeQzi(ByteSpan file) {
+    ByteReader in(file);
+    in.Skip(8);
+    const Size size{in.I32(), in.I32()};
+    if (!IsAcceptedSize(size.width, size.height))
+        return FileError{FileFault::DAMAGED};
+
+    Image image(size, {0, 0, 0, 0});
+    const size_t stored = std::min(image.pixels.size(), in.Remaining() / sizeof(Rgba));
+    for (Rgba& pixel : std::span(image.pixels).first(stored)) {
+        const ByteSpan bgra = in.Take(sizeof(Rgba));
+        pixel = {bgra[2], bgra[1], bgra[0], bgra[3]};
+    }
+    return image;
+}
+
+void ApplyColorKey(Image& image) {
+    std::ranges::replace(image.pixels, Rgba{0, 0, 0, 255}, Rgba{0, 0, 0, 0});
+}
+
+Image ResampleNearest(const Image& source, Size size) {
+    Image image(size);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x)
+            image.At(x, y) =
+                source.At(x * source.size.width / size.width, y * source.size.height / size.height);
+    }
+    return image;
+}
+
+Bytes EncodeBmp(const Image& image) {
+    constexpr int kFileHeaderBytes = 14;
+    constexpr int kInfoHeaderBytes = 40;
+    constexpr int kPixelBytes = 3;
+    const auto [width, height] = image.size;
+    const int rowBytes = (width * kPixelBytes + 3) / 4 * 4;
+
+    ByteWriter out;
+    out.Raw(AsBytes("BM"));
+    out.I32(kFileHeaderBytes + kInfoHeaderBytes + rowBytes * height);
+    out.Zeros(4);
+    out.I32(kFileHeaderBytes + kInfoHeaderBytes);
+    out.I32(kInfoHeaderBytes);
+    out.I32(width);
+    out.I32(height);
+    out.U16(1);  // Planes.
+    out.U16(kPixelBytes * 8);
+    out.I32(0);  // No compression.
+    out.I32(rowBytes * height);
+    out.Zeros(16);  // No resolution and no palette.
+
+    Bytes row(rowBytes);
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            const Rgba pixel = image.At(x, y);
+            std::ranges::copy(std::array{pixel.b, pixel.g, pixel.r}, &row[x * kPixelBytes]);
+        }
+        out.Raw(row);
+    }
+    return *out.Finish();
+}
+
+}  // namespace qz::media

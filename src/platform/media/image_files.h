@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/bytes.h"
+#include "base/result.h"
+#include "platform/image.h"
+
+namespace qz::media {
+
+// A file that announces a larger picture is refused before its pixels are allocated.
+inline constexpr int kMaxImageSide = 8192;
+
+// Reads a BMP, JPEG, PNG, TGA, PPM or DDS file. The content tells which, whatever the file is called.
+Result<Image> DecodeImage(ByteSpan file);
+
+// Reads the program's own raw format, which has no signature. Pixels that the file lacks are transparent.
+Result<Image> DecodeQzi(ByteSpan file);
+
+// Makes every opaque black pixel transparent.
+void ApplyColorKey(Image& image);
+
+// Each pixel takes the colour of the source pixel under its top-left corner.
+Image ResampleNearest(const Image& source, Size size);
+
+// These take an image of at least one pixel. Only PNG keeps the alpha.
+Bytes EncodeBmp(const Image& image);
+Bytes EncodePng(const Image& image);
+Bytes EncodeJpeg(const Image& image, int quality = 95);
+
+}  // namespace qz::media

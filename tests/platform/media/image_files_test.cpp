@@ -1,0 +1,71 @@
+#include "platform/media/image_files.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/media/sample_images.h"
+
+namespace qz::media {
+namespace {
+
+TEST(ImageFiles, EachFormatIsToldByItsContentAndRead) {
+    for (const SampleFile& file : LosslessSampleFiles()) {
+        const Result<Image> image = DecodeImage(file.content);
+        ASSERT_TRUE(image) << file.format;
+        EXPECT_EQ(*image, SamplePicture()) << file.format;
+    }
+    EXPECT_EQ(DecodeImage(AsBytes("This is a text, and long enough for a header.")).Error().fault,
+              FileFault::WRONG_FORMAT);
+    EXPECT_FALSE(DecodeImage({}));
+}
+
+TEST(ImageFiles, WrittenFilesHoldThePicture) {
+    EXPECT_EQ(EncodeBmp(SamplePicture()), LosslessSampleFiles().front().content);
+
+    Image translucent = SamplePicture();
+    translucent.At(1, 1).a = 99;
+    EXPECT_EQ(*DecodeImage(EncodePng(translucent)), translucent);
+
+    const Image blocks = *DecodeImage(EncodeJpeg(ResampleNearest(SamplePicture(), {48, 32})));
+    ASSERT_EQ(blocks.size, (Size{48, 32}));
+    const Rgba pixel = blocks.At(24, 24);
+    EXPECT_NEAR(pixel.r, 10, 3);
+    EXPECT_NEAR(pixel.g, 100, 3);
+    EXPECT_NEAR(pixel.b, 200, 3);
+    EXPECT_EQ(pixel.a, 255);
+}
+
+TEST(ImageFiles, AFileThatLacksPixelsIsRefusedWithoutNoise) {
+    std::vector<SampleFile> files = LosslessSampleFiles();
+    files.push_back({"JPEG", EncodeJpeg(ResampleNearest(SamplePicture(), {50, 50}))});
+    testing::internal::CaptureStderr();
+    for (const SampleFile& file : files)
+        EXPECT_FALSE(DecodeImage(ByteSpan(file.content).first(file.content.size() - 18))) << file.format;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(ImageFiles, SizesAreBounded) {
+    for (const auto encode : {EncodeBmp, EncodePng, +[](const Image& image) { return EncodeJpeg(image); }}) {
+        EXPECT_TRUE(DecodeImage(encode(Image({kMaxImageSide, 1}))));
+        EXPECT_FALSE(DecodeImage(encode(Image({1, kMaxImageSide + 1}))));
+    }
+    for (const Size size : {Size{0, 2}, Size{3, -1}, Size{kMaxImageSide + 1, 1}, Size{1 << 30, 1 << 30}})
+        EXPECT_FALSE(DecodeQzi(SampleQzi(size)));
+}
+
+TEST(ImageFiles, QziPixelsThatAreMissingAreTransparent) {
+    EXPECT_EQ(*DecodeQzi(SampleQzi()), SamplePicture());
+
+    const Image longer = *DecodeQzi(SampleQzi({3, 3}));
+    EXPECT_EQ(longer.At(2, 1), SamplePicture().At(2, 1));
+    EXPECT_EQ(longer.At(0, 2), (Rgba{0, 0, 0, 0}));
+}
+
+TEST(ImageFiles, OnlyOpaqueBlackIsKeyedOut) {
+    Image image({3, 1});
+    image.pixels = {{0, 0, 0, 255}, {0, 0, 1, 255}, {0, 0, 0, 254}};
+    ApplyColorKey(image);
+    EXPECT_EQ(image.pixels, (std::vector<Rgba>{{0, 0, 0, 0}, {0, 0, 1, 255}, {0, 0, 0, 254}}));
+}
+
+}  // namespace
+}  // namespace qz::media
