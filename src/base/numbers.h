@@ -18,6 +18,10 @@ inline float FiniteOr(float value, float fallback) {
     return std::isfinite(value) ? value : fallback;
 }
 
+inline float DivideOrZero(float dividend, float divisor) {
+    return divisor == 0.0f ? 0.0f : FiniteOr(dividend / divisor, 0.0f);
+}
+
 // The only way from a real to an integer: towards zero, saturating, and 0 for what is not a number.
 inline int32_t TruncateToInt(double value) {
     using Limits = std::numeric_limits<int32_t>;

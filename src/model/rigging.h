@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/poly_model.h"
+
+namespace qz {
+
+// Gives each automatic vertex wholly to the bone whose middle is nearest, and never to the root.
+void AutoAssignPolyBoneWeights(PolyModel& model);
+
+// Hands the bone's children and weights to its parent. False for the root and for a bone that does not exist.
+bool DeletePolyBone(PolyModel& model, int bone);
+
+// Takes over the source's bones and motions, and for each vertex the weight of the nearest source vertex.
+void CopySkinFromModel(PolyModel& model, const PolyModelContent& source);
+
+}  // namespace qz
