@@ -40,11 +40,11 @@ public:
     WindowState& State() const { return *state_; }
 
 protected:
-    explicit Window(std::shared_ptr<WindowState> state);
+    explicit Window(std::unique_ptr<WindowState> state);
     ~Window();
 
 private:
-    std::shared_ptr<WindowState> state_;
+    std::unique_ptr<WindowState> state_;
 };
 
 // Any handler may be left out.

@@ -1,0 +1,122 @@
+#include "platform/ui/common_dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QUrl>
+
+#include "platform/ui/convert_private.h"
+#include "platform/ui/window_private.h"
+
+namespace qz::ui {
+namespace {
+
+constexpr std::string_view kAnyExtension = "*";
+constexpr QSize kFileDialogSize{720, 460};
+
+int Run(QDialog& box, std::string_view title) {
+    box.setWindowTitle(LiteralTitle(title));
+    const QPointer<QWidget> activeBefore = QApplication::activeWindow();
+    const HandlerScope scope;
+    const int answer = box.exec();
+    // Without a window manager, nothing else would hand the focus back.
+    if (activeBefore && activeBefore->isVisible())
+        activeBefore->activateWindow();
+    return answer;
+}
+
+int RunMessageBox(QMessageBox::Icon icon, std::string_view title, std::string_view text,
+                  QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, {}, {}, buttons, MainWindowState());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(ToQt(text));
+    return Run(box, title);
+}
+
+QMessageBox::Icon IconOf(Severity severity) {
+    if (severity == Severity::NOTICE)
+        return QMessageBox::Information;
+    return severity == Severity::WARNING ? QMessageBox::Warning : QMessageBox::Critical;
+}
+
+void StartIn(QFileDialog& dialog, const Path& folder) {
+    std::error_code ignored;
+    const bool exists = std::filesystem::is_directory(folder, ignored);
+    dialog.setDirectory(exists ? QDir(folder).absolutePath() : QDir::currentPath());
+}
+
+void Prepare(QFileDialog& dialog, const FileRequest& request) {
+    QStringList filters;
+    for (const FileFilter& filter : request.filters) {
+        const QString pattern = filter.extension == kAnyExtension ? "*" : "*." + ToQt(filter.extension);
+        filters += ToQt(filter.description) + " (" + pattern + ")";
+    }
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    if (!filters.empty())
+        dialog.setNameFilters(filters);
+    if (request.defaultExtension != kAnyExtension)
+        dialog.setDefaultSuffix(ToQt(request.defaultExtension));
+    StartIn(dialog, request.folder);
+    dialog.selectFile(ToQt(request.defaultName));
+}
+
+std::optional<Path> RunFileDialog(QFileDialog& dialog, std::string_view title) {
+    dialog.resize(kFileDialogSize);
+    if (Run(dialog, title) != QDialog::Accepted || dialog.selectedFiles().empty())
+        return std::nullopt;
+    return Path(QFile::encodeName(dialog.selectedFiles().first()).toStdString());
+}
+
+}  // namespace
+
+void ShowMessageBox(std::string_view title, std::string_view text, Severity severity) {
+    RunMessageBox(IconOf(severity), title, text, QMessageBox::Ok);
+}
+
+bool AskYesNo(std::string_view title, std::string_view text) {
+    return RunMessageBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+std::optional<Path> ChooseFileToOpen(const FileRequest& request) {
+    QFileDialog dialog(MainWindowState());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    Prepare(dialog, request);
+    return RunFileDialog(dialog, request.title);
+}
+
+std::optional<Path> ChooseFileToSave(const FileRequest& request) {
+    QFileDialog dialog(MainWindowState());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Prepare(dialog, request);
+    return RunFileDialog(dialog, request.title);
+}
+
+std::optional<Path> ChooseFolder(std::string_view title, const Path& start) {
+    QFileDialog dialog(MainWindowState());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    StartIn(dialog, start);
+    return RunFileDialog(dialog, title);
+}
+
+std::optional<Rgba> ChooseColor(Rgba initial) {
+    QColorDialog dialog(QColor(initial.r, initial.g, initial.b), MainWindowState());
+    if (Run(dialog, "色の設定") != QDialog::Accepted)
+        return std::nullopt;
+    const QColor color = dialog.selectedColor();
+    return Rgba{static_cast<uint8_t>(color.red()), static_cast<uint8_t>(color.green()),
+                static_cast<uint8_t>(color.blue())};
+}
+
+bool OpenWebAddress(std::string_view address) {
+    const QUrl url(ToQt(address), QUrl::StrictMode);
+    const bool isWeb =
+        url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
+    return isWeb && QDesktopServices::openUrl(url);
+}
+
+}  // namespace qz::ui

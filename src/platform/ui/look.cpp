@@ -1,0 +1,114 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
+
+#include "platform/ui/look_private.h"
+
+namespace qz::ui {
+namespace {
+
+constexpr int kFontPixels = 12;
+constexpr int kControlHeight = 21;
+constexpr int kButtonPadding = 6;
+
+constexpr QColor kFace{0xEF, 0xEF, 0xEF};
+constexpr QColor kSelection{0x2F, 0x6F, 0xC0};
+constexpr QColor kToggledFace{0x9C, 0xC4, 0xF4};
+constexpr QColor kDisabledText{0x80, 0x80, 0x80};  // Disabled edits display values, so this must be legible.
+
+// Tool dialogs share the screen with the model, so their controls are compact.
+class CompactStyle : public QProxyStyle {
+public:
+    CompactStyle() : QProxyStyle("fusion") {}
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        const QSize usual = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        if (!widget || widget->window()->windowType() != Qt::Tool)
+            return usual;
+        if (type == CT_PushButton)
+            return {contents.width() + 2 * kButtonPadding,
+                    std::max(kControlHeight, contents.height() + kButtonPadding)};
+        if (type == CT_LineEdit || type == CT_ComboBox)
+            return {usual.width(), kControlHeight};
+        return usual;
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element == PE_PanelButtonCommand && button && button->state.testFlag(State_On)) {
+            QStyleOptionButton toggled = *button;
+            toggled.palette.setColor(QPalette::Button, kToggledFace);
+            QProxyStyle::drawPrimitive(element, &toggled, painter, widget);
+        } else {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override {
+        switch (hint) {
+        case SH_ComboBox_Popup:
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+        case SH_EtchDisabledText:
+        case SH_ItemView_ActivateItemOnSingleClick:
+        case SH_MenuBar_AltKeyNavigation:  // A stray Alt would take the keys away from the view.
+            return 0;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, result);
+        }
+    }
+
+    // This reaches the file dialog's own boxes too, which quote file names.
+    void polish(QWidget* widget) override {
+        if (auto* box = qobject_cast<QMessageBox*>(widget))
+            box->setTextFormat(Qt::PlainText);
+        QProxyStyle::polish(widget);
+    }
+    using QProxyStyle::polish;
+};
+
+QPalette MakePalette() {
+    QPalette palette(kFace);
+    palette.setColor(QPalette::Highlight, kSelection);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Base, kFace);
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, kDisabledText);
+    return palette;
+}
+
+// A cube seen from above one corner: the same face three times, a third of a turn apart.
+QIcon DrawIcon() {
+    constexpr int kSide = 64;
+    constexpr QPointF kFaceCorners[] = {{0, 0}, {-26, -15}, {0, -30}, {26, -15}};
+    QPixmap picture(kSide, kSide);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(picture.rect().center());
+    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const QColor& color : {kToggledFace, kSelection.darker(), kSelection}) {
+        painter.setBrush(color);
+        painter.drawPolygon(kFaceCorners, std::size(kFaceCorners));
+        painter.rotate(120);
+    }
+    painter.end();
+    return picture;
+}
+
+}  // namespace
+
+void ApplyLook() {
+    QApplication::setStyle(new CompactStyle);
+    QApplication::setPalette(MakePalette());
+    QFont font(kGothicFamily);
+    font.setPixelSize(kFontPixels);
+    QApplication::setFont(font);
+    QApplication::setWindowIcon(DrawIcon());
+}
+
+}  // namespace qz::ui

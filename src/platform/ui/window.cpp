@@ -1,0 +1,219 @@
+#include "platform/ui/window.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+#include "platform/ui/area_private.h"
+#include "platform/ui/convert_private.h"
+#include "platform/ui/window_private.h"
+
+namespace qz::ui {
+namespace {
+
+struct Registry {
+    std::vector<WindowState*> windows;
+    std::vector<std::unique_ptr<QObject>> retired;
+    int runningHandlers = 0;
+};
+
+Registry registry;
+
+Qt::WindowFlags FlagsOf(WindowKind kind, bool closeBox) {
+    if (kind == WindowKind::MAIN)
+        return Qt::Window;
+    const Qt::WindowFlags tool = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    return closeBox ? tool | Qt::WindowCloseButtonHint : tool;
+}
+
+void AddMenuItems(WindowState& window, QWidget& parent, const Menu& items) {
+    for (const MenuItem& item : items) {
+        QAction* action = nullptr;
+        if (item.items.empty()) {
+            auto command = std::make_unique<QAction>();
+            action = command.get();
+            action->setSeparator(item.caption.empty());
+            QObject::connect(action, &QAction::triggered, &window,
+                             [&window, id = item.id] { window.SendCommand(id); });
+            window.menuParts.push_back(std::move(command));
+        } else {
+            auto submenu = std::make_unique<QMenu>();
+            action = submenu->menuAction();
+            AddMenuItems(window, *submenu, item.items);
+            window.menuParts.push_back(std::move(submenu));
+        }
+        action->setText(LiteralCaption(item.caption));
+        action->setEnabled(item.enabled);
+        parent.addAction(action);
+    }
+}
+
+}  // namespace
+
+HandlerScope::HandlerScope() {
+    ++registry.runningHandlers;
+}
+
+HandlerScope::~HandlerScope() {
+    --registry.runningHandlers;
+}
+
+void Retire(std::unique_ptr<QObject> object) {
+    registry.retired.push_back(std::move(object));
+}
+
+void DeleteRetired() {
+    if (registry.runningHandlers == 0)
+        std::exchange(registry.retired, {});
+}
+
+std::vector<WindowState*> AllWindows() {
+    return registry.windows;
+}
+
+WindowState* MainWindowState() {
+    const auto found = std::ranges::find(registry.windows, WindowKind::MAIN, &WindowState::kind);
+    return found != registry.windows.end() ? *found : nullptr;
+}
+
+WindowState::WindowState(WindowKind windowKind, bool closeBox, ViewHandlers windowHandlers)
+    : QWidget(nullptr, FlagsOf(windowKind, closeBox)),
+      kind(windowKind),
+      handlers(std::move(windowHandlers)),
+      menuBar(new QMenuBar(this)) {
+    setAttribute(Qt::WA_ShowWithoutActivating, kind != WindowKind::MAIN);
+
+    // The bar keeps its height when it is empty, so that swapping menus never resizes the drawing area.
+    menuBar->addAction("M");
+    menuBar->setFixedHeight(menuBar->sizeHint().height());
+    menuBar->clear();
+    menuBar->setVisible(kind == WindowKind::MAIN);
+
+    auto* column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetNoConstraint);
+    column->setMenuBar(menuBar);
+}
+
+void WindowState::SendCommand(Id id) {
+    if (id != kNoId)
+        Call(handlers.command, id);
+}
+
+void WindowState::RefreshNow() {
+    refreshDue.reset();
+    Call(refresh);
+}
+
+bool WindowState::event(QEvent* event) {
+    if (event->type() == QEvent::Close) {
+        event->ignore();
+        Call(handlers.close);
+        return true;
+    }
+    const bool result = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+        if (!isMaximized() && !isMinimized())
+            normalFrame = FrameOf(*this);
+        Call(handlers.placed);
+        break;
+    case QEvent::WindowActivate:
+        Call(handlers.activated);
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
+bool WindowState::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+        if (watched == surface.window)
+            Call(handlers.area.exposed);
+        else if (!framed)
+            AdoptRealFrame(*this);
+    }
+    return false;
+}
+
+Window::Window(std::unique_ptr<WindowState> state) : state_(std::move(state)) {
+    state_->owner = this;
+    registry.windows.push_back(state_.get());
+}
+
+Window::~Window() {
+    state_->owner = nullptr;
+    std::erase(registry.windows, state_.get());
+    state_->hide();
+    Retire(std::move(state_));
+}
+
+void Window::SetTitle(std::string_view title) {
+    state_->setWindowTitle(LiteralTitle(title));
+}
+
+void Window::SetMenu(const Menu& menu) {
+    state_->menuBar->clear();
+    for (std::unique_ptr<QObject>& part : std::exchange(state_->menuParts, {}))
+        Retire(std::move(part));
+    AddMenuItems(*state_, *state_->menuBar, menu);
+    state_->menuBar->setVisible(state_->kind == WindowKind::MAIN || !menu.empty());
+}
+
+void Window::Place(Rect frame) {
+    // A stored rectangle may hold any numbers; these bounds keep their sums from overflowing.
+    const auto bounded = [](int number) { return std::clamp(number, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
+    PlaceWindow(*state_, {bounded(frame.x), bounded(frame.y), bounded(frame.width), bounded(frame.height)});
+}
+
+Rect Window::Frame() const {
+    return FromQt(FrameOf(*state_));
+}
+
+void Window::Show() {
+    WindowState& window = *state_;  // Outlives this object, which any handler may destroy.
+    if (window.isVisible())
+        return;
+    if (window.refreshDue)
+        window.RefreshNow();
+    if (!window.owner)
+        return;
+
+    window.winId();
+    window.windowHandle()->installEventFilter(&window);
+    const WindowState* main = MainWindowState();
+    if (main && main != &window)
+        window.windowHandle()->setTransientParent(main->windowHandle());
+    window.show();
+    if (!window.owner)
+        window.hide();
+    else if (main == &window)
+        AwaitDesktop([&] { return window.framed; });
+}
+
+void Window::Hide() {
+    state_->hide();
+}
+
+bool Window::IsVisible() const {
+    return state_->isVisible();
+}
+
+void Window::Activate() {
+    state_->activateWindow();
+}
+
+bool Window::IsActive() const {
+    return QApplication::activeWindow() == state_.get();
+}
+
+const Window* ActiveWindow() {
+    const auto found = std::ranges::find(registry.windows, QApplication::activeWindow());
+    return found != registry.windows.end() ? (*found)->owner : nullptr;
+}
+
+}  // namespace qz::ui

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/surface_private.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/window.h"
+
+class QMenuBar;
+
+namespace qz::ui {
+
+class Area;
+
+// Marks a stretch in which the program's code runs from inside the toolkit's.
+class HandlerScope {
+public:
+    HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+    ~HandlerScope();
+};
+
+// An object that a handler lets go of may still be at work further up the stack. It is kept until
+// DeleteRetired runs outside every handler.
+void Retire(std::unique_ptr<QObject> object);
+void DeleteRetired();
+
+enum class WindowKind { MAIN, RESIZABLE_TOOL, FIXED_TOOL };
+
+struct Control {
+    Id id;
+    QWidget* widget = nullptr;
+};
+
+// The toolkit's side of a Window.
+struct WindowState : QWidget {
+    WindowState(WindowKind windowKind, bool closeBox, ViewHandlers windowHandlers);
+
+    template <typename Handler, typename... Arguments>
+    void Call(const Handler& handler, const Arguments&... arguments) {
+        const HandlerScope scope;
+        if (owner && handler)
+            handler(arguments...);
+    }
+
+    void SendCommand(Id id);
+    void RefreshNow();
+
+    Window* owner = nullptr;  // Null once the Window is gone.
+    const WindowKind kind;
+    ViewHandlers handlers;
+
+    QMenuBar* menuBar = nullptr;
+    std::vector<std::unique_ptr<QObject>> menuParts;
+    Area* area = nullptr;
+    Surface surface;
+    std::vector<Control> controls;  // In the template's order.
+
+    QRect placedFrame;                  // What Place made of the last request.
+    std::optional<QSize> centeredSize;  // The inner size, while it stands where CenterWindow put it.
+    QRect normalFrame;
+    bool framed = false;  // Whether the desktop has shown it, and so has told the widths of its frame.
+
+    std::function<void()> refresh;
+    Duration createdAt = Now();
+    std::optional<Duration> refreshDue;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Oldest first. A copy, as handlers may open and close windows while it is walked.
+std::vector<WindowState*> AllWindows();
+WindowState* MainWindowState();
+
+QRect FrameOf(const WindowState& window);
+QRect ScreenRectOf(const QWidget& widget);
+void PlaceWindow(WindowState& window, QRect frame);
+void CenterWindow(WindowState& window, QSize innerSize);
+// Until a window is shown, the widths of its frame are a guess from other windows. This puts that right.
+void AdoptRealFrame(WindowState& window);
+
+// Delivers all but the user's input until the condition holds, or the desktop has had its time to answer.
+void AwaitDesktop(const std::function<bool()>& condition);
+
+}  // namespace qz::ui
