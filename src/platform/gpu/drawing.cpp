@@ -1,0 +1,110 @@
+#include "platform/gpu/drawing.h"
+
+#include "base/numbers.h"
+#include "platform/gpu/drawing_private.h"
+
+namespace qz::gpu {
+namespace {
+
+// Merged draws are sent off at this size. They then stay in the processor's cache, and a software renderer
+// fills their pixels on its own threads while we prepare the next ones.
+constexpr int kBatchVertices = 8192;
+
+// An empty texture does not flush the batch when it goes, so the batch must not point at one.
+State WithoutEmptyTexture(State state) {
+    if (state.texture && !*state.texture)
+        state.texture = nullptr;
+    return state;
+}
+
+// Returns the number that the first of these vertices has in the batch.
+Index AppendToBatch(const State& wanted, Primitive primitive, std::span<const Vertex> vertices) {
+    Batch& batch = CurrentDrawing().batch;
+    const State state = WithoutEmptyTexture(wanted);
+    if (batch.state != state || batch.primitive != primitive) {
+        FlushDraws();
+        batch.state = state;
+        batch.primitive = primitive;
+    } else if (CountOf(batch.vertices) >= kBatchVertices) {
+        FlushDraws();
+        Gl().glFlush();
+    }
+    const Index first = CountOf(batch.vertices);
+    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+    return first;
+}
+
+}  // namespace
+
+void FlushDraws() {
+    auto& [batch, stream, pipeline] = CurrentDrawing();
+    if (batch.vertices.empty())
+        return;
+    pipeline.Apply(batch.state, batch.primitive);
+    stream.SetVertices(batch.vertices);
+    stream.SetIndices(batch.indices);
+    stream.Draw(batch.primitive);
+    batch.vertices.clear();
+    batch.indices.clear();
+}
+
+void SetEnvironment(const Environment& environment) {
+    FlushDraws();
+    CurrentDrawing().pipeline.SetEnvironment(environment);
+}
+
+void SetWorld(const Matrix& world) {
+    SetWorld(world, world);
+}
+
+void SetWorld(const Matrix& first, const Matrix& second) {
+    if (CurrentDrawing().pipeline.Worlds() == std::array{first, second})
+        return;
+    FlushDraws();
+    CurrentDrawing().pipeline.SetWorlds({first, second});
+}
+
+void Draw(const State& state, Primitive primitive, std::span<const Vertex> vertices) {
+    const Index first = AppendToBatch(state, primitive, vertices);
+    if (primitive == Primitive::TRIANGLES) {
+        for (Index i = 0; i < vertices.size(); ++i)
+            CurrentDrawing().batch.indices.push_back(first + i);
+    }
+}
+
+void DrawIndexed(const State& state, std::span<const Vertex> vertices, std::span<const Index> triangles) {
+    if (triangles.empty())
+        return;
+    const Index first = AppendToBatch(state, Primitive::TRIANGLES, vertices);
+    std::vector<Index>& indices = CurrentDrawing().batch.indices;
+    for (const Index index : triangles)
+        indices.push_back(first + index);
+}
+
+struct Buffer::Parts {
+    Primitive primitive = Primitive::TRIANGLES;
+    VertexArray array;
+};
+
+Buffer::Buffer(Primitive primitive, std::span<const Vertex> vertices, std::span<const Index> indices)
+    : parts_(std::make_unique<Parts>()) {
+    parts_->primitive = primitive;
+    parts_->array.SetVertices(vertices);
+    parts_->array.SetIndices(indices);
+}
+
+Buffer::Buffer(Buffer&& other) noexcept = default;
+Buffer& Buffer::operator=(Buffer&& other) noexcept = default;
+Buffer::~Buffer() = default;
+
+void Buffer::Update(std::span<const Vertex> vertices) {
+    parts_->array.SetVertices(vertices);
+}
+
+void Buffer::Draw(const State& state) const {
+    FlushDraws();
+    CurrentDrawing().pipeline.Apply(WithoutEmptyTexture(state), parts_->primitive);
+    parts_->array.Draw(parts_->primitive);
+}
+
+}  // namespace qz::gpu

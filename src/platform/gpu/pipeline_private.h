@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QOpenGLShaderProgram>
+#include <optional>
+#include <string>
+
+#include "platform/gpu/context_private.h"
+
+namespace qz::gpu {
+
+// The shader pair, and the translation of our conventions and states into OpenGL's.
+class Pipeline {
+public:
+    // The driver's complaint when it fails.
+    std::optional<std::string> Build();
+
+    void Begin(const Frame& frame);
+    void SetEnvironment(const Environment& environment) { environment_ = environment; }
+    const std::array<Matrix, 2>& Worlds() const { return worlds_; }
+    void SetWorlds(const std::array<Matrix, 2>& worlds) { worlds_ = worlds; }
+
+    // Makes everything ready for one draw call.
+    void Apply(const State& state, Primitive primitive);
+
+private:
+    void ApplyTransforms(Space space, Primitive primitive);
+    void ApplyLight();
+
+    QOpenGLShaderProgram program_;
+    Texture white_;
+    Frame frame_;
+    Environment environment_;
+    std::array<Matrix, 2> worlds_{kIdentity, kIdentity};
+};
+
+}  // namespace qz::gpu

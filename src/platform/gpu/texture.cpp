@@ -1,0 +1,57 @@
+#include "platform/gpu/texture.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/gpu/drawing_private.h"
+
+namespace qz::gpu {
+
+Texture::Texture(const Image& image, Levels levels) {
+    auto& gl = Gl();
+    const auto [width, height] = image.size;
+    GLint maxSide = 0;
+    gl.glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    if (image.pixels.empty() || std::max(width, height) > maxSide)
+        return;
+
+    size_ = image.size;
+    gl.glGenTextures(1, &name_);
+    gl.glBindTexture(GL_TEXTURE_2D, name_);
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels.data());
+    const bool mipmaps = levels == Levels::MIPMAPS;
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    if (mipmaps)
+        gl.glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+Texture::Texture(Texture&& other) noexcept {
+    *this = std::move(other);
+}
+
+Texture& Texture::operator=(Texture&& other) noexcept {
+    if (*this || other)
+        FlushDraws();
+    std::swap(name_, other.name_);
+    std::swap(size_, other.size_);
+    return *this;
+}
+
+Texture::~Texture() {
+    if (!*this)
+        return;
+    FlushDraws();
+    Gl().glDeleteTextures(1, &name_);
+}
+
+Image Texture::Read() const {
+    Image image(size_);
+    if (*this) {
+        Gl().glBindTexture(GL_TEXTURE_2D, name_);
+        Gl().glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    }
+    return image;
+}
+
+}  // namespace qz::gpu
