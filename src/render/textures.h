@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+
+#include "base/paths.h"
+#include "base/result.h"
+#include "model/scene.h"
+#include "platform/gpu/texture.h"
+
+namespace qz {
+
+// An image file on the device. The texture may be larger than the image was.
+struct ImageTexture {
+    gpu::Texture texture;
+    Size imageSize;
+};
+
+// The size that an image which could not be loaded is taken to have.
+inline constexpr Size kMissingImageSize{32, 32};
+
+// Reads any format of the platform layer, in which opaque black becomes transparent, or a QZI file, which has
+// alpha of its own. A failure leaves the target empty.
+Status LoadImageTexture(ImageTexture& target, const Path& path);
+
+// The textures of one record, by the numbers of its entries. Assigning {} drops them.
+using TextureSet = std::array<ImageTexture, kMaxTextures>;
+
+struct TextureTables {
+    std::array<TextureSet, kPolyModelSlotCount> polyModels;
+    std::array<TextureSet, kBoneModel2DSlotCount> boneModels2D;
+    std::array<TextureSet, kObject2DSlotCount> objects2D;
+    std::array<std::array<TextureSet, kMaxObject3DParts>, kObject3DSlotCount> object3DParts;
+    std::array<Image, kMaxTextures> previews;
+};
+
+TextureSet& PolyModelTextures(int slot);
+TextureSet& BoneModel2DTextures(int slot);
+TextureSet& Object2DTextures(int slot);
+TextureSet& Object3DPartTextures(int slot, int part);
+
+// Null for a group without one.
+const gpu::Texture* TextureOf(const Mesh& mesh, const PolyGroup& group, const TextureSet& textures);
+
+// These load one texture of the record in a slot, and note the image's size in the record's entry for it. The
+// record and the entry must exist. A failure leaves no texture there, and the size as it was.
+Status LoadPolyModelTexture(Scene& scene, int slot, int entry, const Path& path);
+Status LoadBoneModel2DTexture(Scene& scene, int slot, int entry, const Path& path);
+Status LoadObject3DPartTexture(Scene& scene, int slot, int part, int entry, const Path& path);
+
+// The same, but a failure gives the image the size of a missing one. Its name is the caller's to set.
+Status LoadObject2DImage(Scene& scene, int slot, int image, const Path& path);
+
+// Drops all that the renderer holds for a slot, when its model is replaced or freed.
+void ReleasePolyModelSlot(int slot);
+void ReleaseObject3DSlot(int slot);
+
+// These replace the previews with the pictures of a model's textures, at the size of their images.
+void ReadBackPolyModelTexturePixels(const Scene& scene, int slot);
+void ReadBackBoneModel2DTexturePixels(const Scene& scene, int slot);
+
+// Empty for an entry that had no texture, or that does not exist.
+const Image& TexturePreviewPixels(int entry);
+Image CaptureObject2DImagePixels(int slot, int image);
+
+}  // namespace qz
