@@ -41,11 +41,6 @@ bool IsAscii(char byte) {
     return static_cast<uint8_t>(byte) < 0x80;
 }
 
-bool IsCp932Lead(char byte) {
-    const auto value = static_cast<uint8_t>(byte);
-    return (value >= 0x81 && value <= 0x9F) || (value >= 0xE0 && value <= 0xFC);
-}
-
 bool IsUtf8Continuation(char byte) {
     return (static_cast<uint8_t>(byte) & 0xC0) == 0x80;
 }
@@ -85,6 +80,11 @@ char ToLowerAscii(char c) {
 }
 
 }  // namespace
+
+bool IsCp932Lead(char byte) {
+    const auto value = static_cast<uint8_t>(byte);
+    return (value >= 0x81 && value <= 0x9F) || (value >= 0xE0 && value <= 0xFC);
+}
 
 std::string DecodeCp932(std::string_view bytes) {
     thread_local Converter decoder("UTF-8", "CP932");

@@ -9,6 +9,9 @@ namespace qz {
 
 // Text is UTF-8 in memory and code page 932 in files.
 
+// Whether the byte starts a character of two, whose second byte may look like '\', '{' or '}'.
+bool IsCp932Lead(char byte);
+
 // Never fails: a byte that is no character becomes a private-use character which encodes to that byte again,
 // so a name that an old file holds cut in the middle of a character survives loading and saving.
 std::string DecodeCp932(std::string_view bytes);
