@@ -1,6 +1,5 @@
 #include "platform/ui/common_dialogs.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -17,14 +16,18 @@ namespace {
 constexpr std::string_view kAnyExtension = "*";
 constexpr QSize kFileDialogSize{720, 460};
 
+QPointer<QWidget> activeBeforeBox;
+
 int Run(QDialog& box, std::string_view title) {
     box.setWindowTitle(LiteralTitle(title));
-    const QPointer<QWidget> activeBefore = QApplication::activeWindow();
+    // When one box follows another, the desktop has not yet made any window active again.
+    if (const Window* active = ActiveWindow())
+        activeBeforeBox = &active->State();
     const HandlerScope scope;
     const int answer = box.exec();
-    // Without a window manager, nothing else would hand the focus back.
-    if (activeBefore && activeBefore->isVisible())
-        activeBefore->activateWindow();
+    // The desktop would hand the focus to the main window at best.
+    if (activeBeforeBox && activeBeforeBox->isVisible())
+        activeBeforeBox->activateWindow();
     return answer;
 }
 

@@ -41,6 +41,16 @@ protected:
     void nextCheckState() override {}
 };
 
+// The template says how much room a control needs, not the toolkit's generous guess.
+template <typename Base>
+class SizedByTemplate : public Base {
+public:
+    QSize sizeHint() const override {
+        return {this->minimumWidth(),
+                this->minimumHeight() > 0 ? this->minimumHeight() : Base::sizeHint().height()};
+    }
+};
+
 class EvenRows : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -224,12 +234,11 @@ private:
         return widget;
     }
 
-    // The template says how wide a field is, not the toolkit's generous guess.
     template <typename Widget>
     Widget* AddField(Id id, int leastWidth) const {
-        auto* widget = Add<Widget>(id);
+        auto* widget = Add<SizedByTemplate<Widget>>(id);
         widget->setMinimumWidth(leastWidth);
-        widget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         return widget;
     }
 
@@ -243,10 +252,10 @@ private:
 
     template <typename Widget>
     Widget* AddScrolling(Id id, int width, int rows) const {
-        auto* widget = Add<Widget>(id);
+        auto* widget = Add<SizedByTemplate<Widget>>(id);
         widget->setMinimumSize(TextWidth(width) + kFieldPadding + kArrowWidth,
                                rows * kListRowHeight + 2 * widget->frameWidth());
-        widget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         return widget;
     }
 

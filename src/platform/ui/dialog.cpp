@@ -20,6 +20,9 @@
 namespace qz::ui {
 namespace {
 
+// Where an item of a tree keeps the number of its row.
+constexpr int kTreeRowRole = Qt::UserRole;
+
 class DialogWindow : public WindowState {
 public:
     explicit DialogWindow(DialogStyle style)
@@ -94,14 +97,6 @@ int RowOf(const QTreeWidgetItem* item) {
     return item ? item->data(0, kTreeRowRole).toInt() : -1;
 }
 
-std::vector<QTreeWidgetItem*> ItemsByRow(QTreeWidget& tree) {
-    std::vector<QTreeWidgetItem*> items;
-    for (QTreeWidgetItemIterator item(&tree); *item; ++item)
-        items.push_back(*item);
-    std::ranges::sort(items, {}, RowOf);
-    return items;
-}
-
 bool HasShape(const std::vector<QTreeWidgetItem*>& items, const std::vector<TreeRow>& rows) {
     return items.size() == rows.size() && std::ranges::all_of(items, [&](const QTreeWidgetItem* item) {
                return RowOf(item->parent()) == ParentOf(rows, RowOf(item));
@@ -129,6 +124,14 @@ void SelectOnly(QAbstractItemView& view, const QModelIndex& index) {
 }
 
 }  // namespace
+
+std::vector<QTreeWidgetItem*> ItemsByRow(QTreeWidget& tree) {
+    std::vector<QTreeWidgetItem*> items;
+    for (QTreeWidgetItemIterator item(&tree); *item; ++item)
+        items.push_back(*item);
+    std::ranges::sort(items, {}, RowOf);
+    return items;
+}
 
 Dialog::Dialog(const DialogTemplate& layout, DialogProcedure procedure)
     : Window(std::make_unique<DialogWindow>(layout.style)) {

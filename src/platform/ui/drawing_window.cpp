@@ -1,7 +1,7 @@
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
 
-#include "platform/ui/application.h"
 #include "platform/ui/area_private.h"
 #include "platform/ui/convert_private.h"
 #include "platform/ui/window_private.h"
@@ -68,16 +68,16 @@ void MainWindow::Maximize() {
         return;
 
     const QRect normalFrame = window.normalFrame;
-    const QRect workArea = ToQt(WorkArea());
+    const QRect workArea = window.screen()->availableGeometry();
     const QSize before = window.size();
     // Where no window manager draws a frame, there may be none to do the maximising either.
     if (window.windowHandle()->frameMargins().isNull())
         window.setGeometry(workArea);
     window.setWindowState(Qt::WindowMaximized);
+    // The new size and the new position may be reported one after the other.
     AwaitDesktop([&] {
-        const QSize frame = FrameOf(window).size();
-        return frame == workArea.size() ||
-               (window.width() > before.width() && frame.width() >= workArea.width());
+        return FrameOf(window) == workArea ||
+               (window.size() != before && workArea.contains(window.geometry()));
     });
     window.normalFrame = normalFrame;
 }

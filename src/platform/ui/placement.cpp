@@ -17,11 +17,6 @@ constexpr QSize kLeastViewFrame{100, 100};
 // The frame that the desktop last gave to each kind of window.
 std::map<WindowKind, QMargins> knownMargins;
 
-QMargins UsualMargins(WindowKind kind) {
-    const auto known = knownMargins.find(kind);
-    return known != knownMargins.end() ? known->second : knownMargins[WindowKind::MAIN];
-}
-
 QSize LeastInnerSize(const WindowState& window, QMargins margins) {
     window.ensurePolished();
     const QSize content = window.layout()->totalMinimumSize();
@@ -68,6 +63,11 @@ Size DesktopSize() {
 
 Rect WorkArea() {
     return FromQt(QGuiApplication::primaryScreen()->availableGeometry());
+}
+
+QMargins UsualMargins(WindowKind kind) {
+    const auto known = knownMargins.find(kind);
+    return known != knownMargins.end() ? known->second : knownMargins[WindowKind::MAIN];
 }
 
 QRect ScreenRectOf(const QWidget& widget) {

@@ -118,7 +118,7 @@ bool WindowState::event(QEvent* event) {
     case QEvent::Resize:
     case QEvent::WindowStateChange:
         if (!isMaximized() && !isMinimized())
-            normalFrame = FrameOf(*this);
+            normalFrame = geometry() + UsualMargins(kind);
         Call(handlers.placed);
         break;
     case QEvent::WindowActivate:

@@ -78,6 +78,8 @@ protected:
 std::vector<WindowState*> AllWindows();
 WindowState* MainWindowState();
 
+// The widths of the frame round such a window when it is not maximised, as far as they are known.
+QMargins UsualMargins(WindowKind kind);
 QRect FrameOf(const WindowState& window);
 QRect ScreenRectOf(const QWidget& widget);
 void PlaceWindow(WindowState& window, QRect frame);

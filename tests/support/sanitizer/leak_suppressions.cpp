@@ -1,0 +1,9 @@
+// Leaks inside outside libraries, which the leak checker is to pass over. Every test program links this file.
+extern "C" const char* __lsan_default_suppressions() {
+    // The toolkit looks for a session bus when it starts, and the failed attempt is never freed.
+    return "leak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}

@@ -1,0 +1,185 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/area_private.h"
+#include "support/ui/lookup.h"
+
+namespace qz::ui::driver {
+namespace {
+
+QAction* FindMenuItem(const QWidget& menu, std::string_view caption) {
+    QList<QAction*> items = menu.actions();
+    items.removeIf(
+        [&](const QAction* item) { return ShownCaption(item->text()) != ToQt(caption).trimmed(); });
+    if (items.size() == 1)
+        return items.front();
+    ADD_FAILURE() << items.size() << " menu items fit " << caption;
+    return nullptr;
+}
+
+// Gives the menu that the click opened, if any.
+QMenu* ClickMenuItem(QWidget& menu, std::string_view caption) {
+    QAction* item = FindMenuItem(menu, caption);
+    if (!item)
+        return nullptr;
+    const auto* bar = qobject_cast<QMenuBar*>(&menu);
+    const QRect place = bar ? bar->actionGeometry(item) : static_cast<QMenu&>(menu).actionGeometry(item);
+    if (!item->isEnabled() || !menu.rect().contains(place.center())) {
+        ADD_FAILURE() << "the menu item " << caption << " is disabled or out of sight";
+        return nullptr;
+    }
+    QMenu* submenu = item->menu();
+    SendClick(menu, place.center());
+    if (submenu) {
+        EXPECT_TRUE(WaitUntil([&] { return submenu->isVisible(); })) << caption << " does not open";
+    }
+    Settle();
+    return submenu;
+}
+
+void SetMainWindowMinimized(bool minimized) {
+    WindowState* window = FindWindow({});
+    if (!window)
+        return;
+    constexpr uint32_t kIconicState = 3;
+    constexpr uint32_t kFromTaskBar = 2;
+    if (minimized)
+        AskWindowManager(window->winId(), "WM_CHANGE_STATE", kIconicState);
+    else
+        AskWindowManager(window->winId(), "_NET_ACTIVE_WINDOW", kFromTaskBar);
+    EXPECT_TRUE(WaitUntil([&] { return window->windowHandle()->isExposed() != minimized; }));
+    Settle();
+}
+
+}  // namespace
+
+bool MakeActive(QWidget& window) {
+    Settle();
+    if (QApplication::activeWindow() == &window)
+        return true;
+    const QPointer<QWidget> alive = &window;
+    window.activateWindow();
+    const bool done = WaitUntil([&] { return !alive || QApplication::activeWindow() == alive; }) && alive;
+    EXPECT_TRUE(done) << "the window does not become active";
+    return done;
+}
+
+std::vector<WindowInfo> VisibleWindows() {
+    Settle();
+    std::vector<WindowInfo> windows;
+    for (const WindowState* window : WindowsMatching({}))
+        windows.push_back(
+            {Title(*window->owner), FromQt(window->windowHandle()->frameGeometry()), window->owner});
+    return windows;
+}
+
+bool IsOpen(const Where& where) {
+    return !WindowsMatching(where).empty();
+}
+
+std::string Title(const Where& where) {
+    const WindowState* window = FindWindow(where);
+    return window ? window->windowHandle()->title().toStdString() : "";
+}
+
+Rect Frame(const Where& where) {
+    Settle();
+    const WindowState* window = FindWindow(where);
+    return window ? FromQt(window->windowHandle()->frameGeometry()) : Rect{};
+}
+
+Rect MenuBarRect(const Where& where) {
+    Settle();
+    const WindowState* window = FindWindow(where);
+    return window ? FromQt(ScreenRectOf(*window->menuBar)) : Rect{};
+}
+
+void Activate(const Where& where) {
+    if (WindowState* window = FindWindow(where))
+        MakeActive(*window);
+}
+
+void Close(const Where& where) {
+    if (WindowState* window = FindWindow(where)) {
+        EXPECT_TRUE(window->kind == WindowKind::MAIN ||
+                    window->windowFlags().testFlag(Qt::WindowCloseButtonHint))
+            << "the window has no close box";
+        QCloseEvent request;
+        QApplication::sendEvent(window->windowHandle(), &request);
+        Settle();
+    }
+}
+
+void Move(Point corner, const Where& where) {
+    Settle();
+    if (WindowState* window = FindWindow(where)) {
+        window->setGeometry(window->geometry().translated(ToQt(corner) - FrameOf(*window).topLeft()));
+        Settle();
+    }
+}
+
+void Resize(Size frameSize, const Where& where) {
+    Settle();
+    if (WindowState* window = FindWindow(where)) {
+        EXPECT_NE(window->kind, WindowKind::FIXED_TOOL) << "the window can't be resized";
+        window->setWindowState(Qt::WindowNoState);
+        Settle();
+        window->resize(ToQt(frameSize).shrunkBy(window->windowHandle()->frameMargins()));
+        Settle();
+    }
+}
+
+void Minimize() {
+    SetMainWindowMinimized(true);
+}
+
+void Restore() {
+    SetMainWindowMinimized(false);
+}
+
+void ChooseMenu(const std::vector<std::string>& path, const Where& where) {
+    WindowState* window = FindWindow(where);
+    if (!window || !MakeActive(*window))
+        return;
+    QWidget* menu = window->menuBar;
+    for (const std::string& caption : path) {
+        EXPECT_TRUE(menu) << "there is no menu to hold " << caption;
+        menu = menu ? ClickMenuItem(*menu, caption) : nullptr;
+    }
+    EXPECT_FALSE(menu) << "the path ends at a menu";
+    while (QWidget* open = QApplication::activePopupWidget())
+        open->close();
+}
+
+std::vector<std::string> MenuCaptions(const std::vector<std::string>& path, const Where& where) {
+    const WindowState* window = FindWindow(where);
+    const QWidget* menu = window ? window->menuBar : nullptr;
+    for (const std::string& caption : path) {
+        const QAction* item = menu ? FindMenuItem(*menu, caption) : nullptr;
+        menu = item ? item->menu() : nullptr;
+    }
+    std::vector<std::string> captions;
+    for (const QAction* item : menu ? menu->actions() : QList<QAction*>()) {
+        if (!item->isSeparator())
+            captions.push_back(ShownCaption(item->text()).toStdString());
+    }
+    return captions;
+}
+
+Image ScreenPixels(const Where& where) {
+    Settle();
+    const WindowState* window = FindWindow(where);
+    if (!window || !window->area) {
+        ADD_FAILURE() << "there is no drawing area";
+        return {};
+    }
+    const QRect area = ScreenRectOf(*window->area);
+    return FromQt(window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage());
+}
+
+}  // namespace qz::ui::driver
