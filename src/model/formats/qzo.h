@@ -1,0 +1,14 @@
+#pragma once
+
+#include "base/bytes.h"
+#include "base/result.h"
+#include "model/object_3d.h"
+
+namespace qz {
+
+// The parts' models are files of their own, which this leaves unread.
+Result<Object3D> ReadQzo(ByteSpan file);
+
+Result<Bytes> WriteQzo(const Object3D& object);
+
+}  // namespace qz
