@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/budget.h"
+#include "model/formats/qzp.h"
 #include "model/poly_model_pose.h"
 #include "support/sample_models.h"
 
@@ -12,6 +13,13 @@ using namespace std::chrono_literals;
 PolyModel ModelFor(const benchmark::State& state) {
     return FullModel(static_cast<int>(state.range(0)));
 }
+
+void ReadModel(benchmark::State& state) {
+    const Bytes file = *WriteQzp(ModelFor(state));
+    while (state.KeepRunning())
+        benchmark::DoNotOptimize(ReadQzp(file)->cutFaces);
+}
+BENCHMARK(ReadModel)->Arg(1000)->Arg(10000);
 
 void SkinModel(benchmark::State& state) {
     PolyModel model = ModelFor(state);
@@ -33,6 +41,8 @@ void CopyModel(benchmark::State& state) {
 BENCHMARK(CopyModel)->Arg(1000)->Arg(10000);
 
 const Budgets kBudgets{
+    TimeBudget("Read a full model, with normals", "ReadModel/10000", 10ms),
+    RatioBudget("  against a tenth of the faces", "ReadModel/10000", 15, "ReadModel/1000"),
     TimeBudget("Pose, skin and normals of a full model", "SkinModel/10000", 1ms),
     RatioBudget("  against a tenth of the faces", "SkinModel/10000", 15, "SkinModel/1000"),
     TimeBudget("Copy a full model", "CopyModel/10000", 1ms),
