@@ -68,6 +68,7 @@ void Prepare(QFileDialog& dialog, const FileRequest& request) {
 
 std::optional<Path> RunFileDialog(QFileDialog& dialog, std::string_view title) {
     dialog.resize(kFileDialogSize);
+    dialog.setViewMode(QFileDialog::List);  // The details' dates would come in the desktop's language.
     if (Run(dialog, title) != QDialog::Accepted || dialog.selectedFiles().empty())
         return std::nullopt;
     return Path(QFile::encodeName(dialog.selectedFiles().first()).toStdString());

@@ -40,9 +40,6 @@ QRect ClientRectOf(const WindowState& window) {
 }  // namespace
 
 Surface& DrawingWindow::DrawingSurface() const {
-    State().winId();
-    State().surface.window->setParent(State().windowHandle());
-    State().surface.window->create();
     return State().surface;
 }
 
@@ -67,19 +64,18 @@ void MainWindow::Maximize() {
     if (!window.owner || window.isMaximized())
         return;
 
-    const QRect normalFrame = window.normalFrame;
     const QRect workArea = window.screen()->availableGeometry();
     const QSize before = window.size();
+    window.setWindowState(Qt::WindowMaximized);
     // Where no window manager draws a frame, there may be none to do the maximising either.
     if (window.windowHandle()->frameMargins().isNull())
-        window.setGeometry(workArea);
-    window.setWindowState(Qt::WindowMaximized);
-    // The new size and the new position may be reported one after the other.
+        window.windowHandle()->setGeometry(workArea);
+    // The new size and the new position may be reported one after the other, and scaling rounds both.
+    const QRect roundedArea = workArea + QMargins(1, 1, 1, 1);
     AwaitDesktop([&] {
-        return FrameOf(window) == workArea ||
-               (window.size() != before && workArea.contains(window.geometry()));
+        const bool grown = window.size() != before || FrameOf(window).contains(workArea);
+        return grown && roundedArea.contains(window.geometry());
     });
-    window.normalFrame = normalFrame;
 }
 
 bool MainWindow::IsMaximized() const {

@@ -98,8 +98,11 @@ std::vector<HeldKeys::Held>::iterator HeldKeys::Find(const QKeyEvent& event) {
 }
 
 std::optional<KeyEvent> HeldKeys::Press(const QKeyEvent& event) {
-    if (const auto held = Find(event); held != held_.end())
-        return KeyEvent{KeyAction::PRESS, held->key};
+    if (const auto held = Find(event); held != held_.end()) {
+        if (event.isAutoRepeat())
+            return KeyEvent{KeyAction::PRESS, held->key};
+        held_.erase(held);  // Its release went to another program.
+    }
     const std::optional<Key> key = KeyOf(event);
     if (!key)
         return std::nullopt;

@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPainterPath>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <functional>
 
 #include "platform/ui/look_private.h"
 
@@ -17,6 +19,48 @@ constexpr QColor kFace{0xEF, 0xEF, 0xEF};
 constexpr QColor kSelection{0x2F, 0x6F, 0xC0};
 constexpr QColor kToggledFace{0x9C, 0xC4, 0xF4};
 constexpr QColor kDisabledText{0x80, 0x80, 0x80};  // Disabled edits display values, so this must be legible.
+
+constexpr QColor kWarning{0xE0, 0x90, 0x10};
+constexpr QColor kError{0xC8, 0x38, 0x30};
+
+constexpr int kIconSide = 128;
+
+// The drawing's origin is the icon's centre.
+QIcon MakeIcon(const std::function<void(QPainter&)>& draw) {
+    QPixmap picture(kIconSide, kIconSide);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(QRectF(picture.rect()).center());
+    draw(painter);
+    painter.end();
+    return picture;
+}
+
+QIcon SignOnDisc(const QString& sign, QColor color) {
+    return MakeIcon([&](QPainter& painter) {
+        constexpr int kRadius = kIconSide / 2 - 2;
+        QFont font(kGothicFamily, -1, QFont::Bold);
+        font.setPixelSize(kIconSide * 3 / 4);
+        QPainterPath glyph;
+        glyph.addText({}, font, sign);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawEllipse(QPoint(), kRadius, kRadius);
+        painter.fillPath(glyph.translated(-glyph.boundingRect().center()), Qt::white);
+    });
+}
+
+// A cube seen from above one corner: the same face three times, a third of a turn apart.
+void DrawCube(QPainter& painter) {
+    constexpr QPointF kFaceCorners[] = {{0, 0}, {-52, -30}, {0, -60}, {52, -30}};
+    painter.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const QColor& color : {kToggledFace, kSelection.darker(), kSelection}) {
+        painter.setBrush(color);
+        painter.drawPolygon(kFaceCorners, std::size(kFaceCorners));
+        painter.rotate(120);
+    }
+}
 
 // Tool dialogs share the screen with the model, so their controls are compact.
 class CompactStyle : public QProxyStyle {
@@ -62,6 +106,22 @@ public:
         }
     }
 
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        switch (icon) {
+        case SP_MessageBoxInformation:
+            return SignOnDisc("i", kSelection);
+        case SP_MessageBoxQuestion:
+            return SignOnDisc("?", kSelection);
+        case SP_MessageBoxWarning:
+            return SignOnDisc("!", kWarning);
+        case SP_MessageBoxCritical:
+            return SignOnDisc("×", kError);
+        default:
+            return QProxyStyle::standardIcon(icon, option, widget);
+        }
+    }
+
     // This reaches the file dialog's own boxes too, which quote file names.
     void polish(QWidget* widget) override {
         if (auto* box = qobject_cast<QMessageBox*>(widget))
@@ -81,25 +141,6 @@ QPalette MakePalette() {
     return palette;
 }
 
-// A cube seen from above one corner: the same face three times, a third of a turn apart.
-QIcon DrawIcon() {
-    constexpr int kSide = 64;
-    constexpr QPointF kFaceCorners[] = {{0, 0}, {-26, -15}, {0, -30}, {26, -15}};
-    QPixmap picture(kSide, kSide);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(picture.rect().center());
-    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (const QColor& color : {kToggledFace, kSelection.darker(), kSelection}) {
-        painter.setBrush(color);
-        painter.drawPolygon(kFaceCorners, std::size(kFaceCorners));
-        painter.rotate(120);
-    }
-    painter.end();
-    return picture;
-}
-
 }  // namespace
 
 void ApplyLook() {
@@ -108,7 +149,7 @@ void ApplyLook() {
     QFont font(kGothicFamily);
     font.setPixelSize(kFontPixels);
     QApplication::setFont(font);
-    QApplication::setWindowIcon(DrawIcon());
+    QApplication::setWindowIcon(MakeIcon(DrawCube));
 }
 
 }  // namespace qz::ui

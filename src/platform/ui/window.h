@@ -59,7 +59,7 @@ struct ViewHandlers {
 // A window that is a menu bar above an area for the device to present into.
 class DrawingWindow : public Window {
 public:
-    Surface& DrawingSurface() const;
+    Surface& DrawingSurface() const;  // It can be drawn into from the first `exposed` on.
     Size ClientSize() const;
     Rect ClientRectOnScreen() const;
 
