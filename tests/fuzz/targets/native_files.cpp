@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fuzz/target.h"
+#include "model/collision.h"
 #include "model/formats/qza.h"
 #include "model/formats/qzb.h"
 #include "model/formats/qzc.h"
@@ -9,8 +10,10 @@
 #include "model/formats/qzp.h"
 #include "model/formats/qzv.h"
 #include "model/formats/sample_files.h"
+#include "model/movie_timeline.h"
 #include "model/poly_model_pose.h"
 #include "model/rigging.h"
+#include "model/uv_mapping.h"
 
 namespace qz {
 namespace {
@@ -31,10 +34,12 @@ void Use(PolyModel& model) {
     ASSERT_FALSE(model.textures.empty() || model.groups.empty() || model.sounds.empty());
     AutoAssignPolyBoneWeights(model);
     Play(model, SkinPolyModel);
+    AutoMapPolyModelUVs(model, 0);
 }
 
 void Use(BoneModel2D& model) {
     Play(model, SkinBoneModel2D);
+    AutoMapBoneModel2DUVs(model, 0);
 }
 
 void Use(Object2D& object) {
@@ -46,16 +51,27 @@ void Use(Object3D& object) {
     GetObject3DRotationMatrix(object, CountOf(object.parts) - 1);
 }
 
-void Use(CollisionMap&) {}
+void Use(CollisionMap& map) {
+    PolyModelSlots models;
+    models[0].emplace();
+    CollisionTrial trial;
+    trial.characters[0].active = true;
+    ResolveCollisionMapCharacters(map, models, trial);
+}
 
 void Use(MovieDocument& movie) {
-    for (const MovieItem& item : movie.items) {
+    Scene scene{.movie = movie, .moviePlayback = {.loaded = true}};
+    for (int item = 0; item < CountOf(movie.items); ++item)
+        scene.polyModels[item].emplace();
+    for (const MoviePlayState state : {MOVIE_STOPPED, MOVIE_PLAYING}) {
+        scene.moviePlayback.state = state;
         for (const int frame : {0, 20, movie.length}) {
-            InterpolateMovieItem(item, frame);
-            MovieKeyNumber(item, frame);
-            MovieMotionAt(item, frame);
+            RememberMovieKeys(movie, scene.moviePlayback);
+            scene.moviePlayback.frame = frame;
+            ApplyMovieKeys(scene);
         }
     }
+    PoseScene(scene);
 }
 
 // What loads can be saved, loads again, saves as the same bytes, and can be played.
