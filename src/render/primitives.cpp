@@ -17,9 +17,7 @@ gpu::State ScreenPen() {
 }
 
 gpu::Vertex ToDevice(const ScreenVertex& vertex) {
-    const Point origin = Rendering().pass.screenOrigin;
-    return {.position = {static_cast<float>(vertex.position.x) + origin.x,
-                         static_cast<float>(vertex.position.y) + origin.y, 0.0f},
+    return {.position = qz::ToDevice(ToVec3(ScreenToView(vertex.position))),
             .color = vertex.color,
             .u = vertex.uv.x,
             .v = vertex.uv.y};
@@ -46,6 +44,11 @@ void DrawUnlit(gpu::Primitive primitive, std::span<const gpu::Vertex> vertices) 
 }
 
 }  // namespace
+
+Vec2 ScreenToView(Point position) {
+    const Point origin = Rendering().pass.screenOrigin;
+    return {static_cast<float>(position.x) + origin.x, static_cast<float>(position.y) + origin.y};
+}
 
 void DrawScreenPoint(Point position, Rgba color) {
     DrawScreenPointUV({position, color});

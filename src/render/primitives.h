@@ -20,6 +20,9 @@ struct ScreenVertex {
     Vec2 uv;
 };
 
+// Where in the view such a position lies.
+Vec2 ScreenToView(Point position);
+
 void DrawScreenPoint(Point position, Rgba color);
 void DrawScreenPointUV(const ScreenVertex& vertex);
 // A line's last pixel is not drawn.

@@ -2,7 +2,7 @@
 
 #include "base/text.h"
 #include "platform/ui/text_image.h"
-#include "render/device_types.h"
+#include "render/primitives.h"
 #include "render/render_state.h"
 
 namespace qz {
@@ -22,22 +22,6 @@ const gpu::Texture& PictureOf(const ScreenTextEntry& line, ScreenTextQueue::Pict
     if (isNew)
         entry->second = gpu::Texture(ui::RenderText(line.text, height), gpu::Texture::Levels::ONE);
     return entry->second;
-}
-
-// Each texel falls on one of the display's pixels, so the text is as sharp as the font made it.
-void DrawPicture(const gpu::Texture& picture, Point position, Rgba color) {
-    const PassState& pass = Rendering().pass;
-    const auto corner = [&](float u, float v) {
-        const float x = std::round((static_cast<float>(position.x) + pass.screenOrigin.x) * pass.pixelRatio);
-        const float y = std::round((static_cast<float>(position.y) + pass.screenOrigin.y) * pass.pixelRatio);
-        return gpu::Vertex{.position = {(x + u * picture.PixelSize().width - 0.5f) / pass.pixelRatio,
-                                        (y + v * picture.PixelSize().height - 0.5f) / pass.pixelRatio},
-                           .color = color,
-                           .u = u,
-                           .v = v};
-    };
-    const gpu::Vertex corners[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-    gpu::DrawIndexed({.texture = &picture, .space = gpu::Space::SCREEN}, corners, FanOf(CountOf(corners)));
 }
 
 }  // namespace
@@ -74,8 +58,8 @@ void DrawScreenText() {
     ScreenTextQueue& queue = Rendering().text;
     ScreenTextQueue::Pictures previous = std::exchange(queue.pictures, {});
     for (const ScreenTextEntry& line : queue.lines) {
-        if (const gpu::Texture& picture = PictureOf(line, previous))
-            DrawPicture(picture, line.position, line.color);
+        const Vec2 corner = ScreenToView(line.position);
+        gpu::DrawTexels(PictureOf(line, previous), corner.x, corner.y, line.color);
     }
     queue.lines.clear();
 }

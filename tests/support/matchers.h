@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/geometry.h"
 #include "model/vectors.h"
 
 namespace qz {
@@ -14,6 +15,14 @@ inline void PrintTo(Vec2 v, std::ostream* out) {
 
 inline void PrintTo(Vec3 v, std::ostream* out) {
     *out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
+
+inline void PrintTo(const Rect& rect, std::ostream* out) {
+    *out << rect.width << " x " << rect.height << " at (" << rect.x << ", " << rect.y << ")";
+}
+
+inline void PrintTo(Rgba color, std::ostream* out) {
+    *out << "(" << +color.r << ", " << +color.g << ", " << +color.b << ", " << +color.a << ")";
 }
 
 MATCHER_P(IsNear, expected, "is near " + testing::PrintToString(expected)) {

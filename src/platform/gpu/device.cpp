@@ -90,8 +90,6 @@ Device::Device() : parts_(std::make_unique<Parts>()) {
 }
 
 Device::~Device() {
-    if (!failure_)
-        FlushDraws();
     parts_.reset();
     device = nullptr;
 }

@@ -81,6 +81,23 @@ void DrawIndexed(const State& state, std::span<const Vertex> vertices, std::span
         indices.push_back(first + index);
 }
 
+void DrawTexels(const Texture& texture, float left, float top, Rgba color) {
+    const float ratio = CurrentDrawing().pipeline.PixelRatio();
+    const auto edge = [&](float start, float texels) {
+        return (std::round(start * ratio) + texels - 0.5f + kEdgeBias) / ratio;
+    };
+    const Size size = texture.PixelSize();
+    const auto corner = [&](float u, float v) {
+        return Vertex{.position = {edge(left, u * size.width), edge(top, v * size.height)},
+                      .color = color,
+                      .u = u,
+                      .v = v};
+    };
+    DrawIndexed({.texture = &texture, .space = Space::SCREEN},
+                std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)},
+                std::array<Index, 6>{0, 1, 2, 0, 2, 3});
+}
+
 struct Buffer::Parts {
     Primitive primitive = Primitive::TRIANGLES;
     VertexArray array;

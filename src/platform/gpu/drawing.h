@@ -89,6 +89,10 @@ void SetWorld(const Matrix& first, const Matrix& second);
 void Draw(const State& state, Primitive primitive, std::span<const Vertex> vertices);
 void DrawIndexed(const State& state, std::span<const Vertex> vertices, std::span<const Index> triangles);
 
+// Puts each texel on one of the display's own pixels, so that nothing is blurred. The corner is the top left
+// one, on the screen.
+void DrawTexels(const Texture& texture, float left, float top, Rgba color);
+
 // Vertices that stay on the device from frame to frame. Without indices they are drawn in their order.
 class Buffer {
 public:

@@ -16,7 +16,7 @@ struct Batch {
 };
 
 struct Drawing {
-    Batch batch;  // Outlives the pipeline, whose texture flushes it.
+    Batch batch;
     VertexArray stream;
     Pipeline pipeline;
 };

@@ -8,10 +8,6 @@
 namespace qz::gpu {
 namespace {
 
-// An edge on a whole number would run through pixel centres, where devices differ in what they fill. This
-// much of a pixel to the top left gives the top and left edges their pixels everywhere.
-constexpr float kEdgeBias = 1.0f / 128;
-
 QMatrix4x4 ForColumnVectors(const Matrix& matrix) {
     return QMatrix4x4(matrix.data()).transposed();
 }
@@ -71,8 +67,12 @@ std::optional<std::string> Pipeline::Build() {
         !program_.addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) || !program_.bind())
         return program_.log().toStdString();
 
-    white_ = Texture(Image({1, 1}, {255, 255, 255}), Texture::Levels::ONE);
     auto& gl = Gl();
+    // This fills the default texture, which stands in wherever there is none.
+    constexpr Rgba kWhite{255, 255, 255};
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &kWhite);
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     gl.glEnable(GL_BLEND);
     gl.glDepthFunc(GL_LEQUAL);
     gl.glFrontFace(GL_CW);
@@ -97,7 +97,7 @@ void Pipeline::Apply(const State& state, Primitive primitive) {
     program_.setUniformValue("uvFromNormal", inWorld && state.uvFromNormal);
     program_.setUniformValue("normalToUv", ForColumnVectors(environment_.normalToUv));
     program_.setUniformValue("flatShaded", state.flat);
-    Gl().glBindTexture(GL_TEXTURE_2D, (state.texture ? *state.texture : white_).Name());
+    Gl().glBindTexture(GL_TEXTURE_2D, state.texture ? state.texture->Name() : 0);
 }
 
 void Pipeline::ApplyTransforms(Space space, Primitive primitive) {

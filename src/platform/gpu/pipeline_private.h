@@ -8,6 +8,10 @@
 
 namespace qz::gpu {
 
+// An edge on a whole number would run through pixel centres, where devices differ in what they fill. This
+// much of a pixel to the top left gives the top and left edges their pixels everywhere.
+inline constexpr float kEdgeBias = 1.0f / 128;
+
 // The shader pair, and the translation of our conventions and states into OpenGL's.
 class Pipeline {
 public:
@@ -15,6 +19,7 @@ public:
     std::optional<std::string> Build();
 
     void Begin(const Frame& frame);
+    float PixelRatio() const { return frame_.pixelRatio; }
     void SetEnvironment(const Environment& environment) { environment_ = environment; }
     const std::array<Matrix, 2>& Worlds() const { return worlds_; }
     void SetWorlds(const std::array<Matrix, 2>& worlds) { worlds_ = worlds; }
@@ -27,7 +32,6 @@ private:
     void ApplyLight();
 
     QOpenGLShaderProgram program_;
-    Texture white_;
     Frame frame_;
     Environment environment_;
     std::array<Matrix, 2> worlds_{kIdentity, kIdentity};

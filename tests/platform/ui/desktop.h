@@ -7,15 +7,8 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/window.h"
+#include "support/matchers.h"
 #include "support/ui/driver.h"
-
-namespace qz {
-
-inline void PrintTo(const Rect& rect, std::ostream* out) {
-    *out << rect.width << 'x' << rect.height << " at " << rect.x << ',' << rect.y;
-}
-
-}  // namespace qz
 
 namespace qz::ui {
 

@@ -7,3 +7,9 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+// The graphics driver is unloaded with the display, and what only its own variables point at would then count
+// as leaked, by a module without a name. So no library is ever unloaded.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
