@@ -12,6 +12,7 @@
 
 #include "platform/ui/area_private.h"
 #include "platform/ui/look_private.h"
+#include "platform/ui/repeat_filter_private.h"
 #include "platform/ui/window_private.h"
 
 namespace qz::ui {
@@ -129,6 +130,7 @@ struct Application::Toolkit {
     QApplication application{argumentCount, arguments.data()};
     QTranslator translator;
     HookFilter hookFilter;
+    RepeatFilter repeatFilter;
 };
 
 Application::Application() {
@@ -141,6 +143,7 @@ Application::Application() {
     if (toolkit_->translator.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&toolkit_->translator);
     toolkit_->application.installEventFilter(&toolkit_->hookFilter);
+    toolkit_->application.installEventFilter(&toolkit_->repeatFilter);  // The last one installed runs first.
     ApplyLook();
 }
 

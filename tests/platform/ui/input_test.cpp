@@ -83,6 +83,12 @@ TEST_F(Input, AHeldKeyRepeatsItsPressOnly) {
     EXPECT_THAT(keys, testing::Each(Down(Key::Z)));
     Xdotool("keyup z");
     EXPECT_EQ(keys.back(), Up(Key::Z));
+
+    // The program sees this release only when the key is down again, yet it is no repeat.
+    keys.clear();
+    Xdotool("key --delay 50 Shift_L keydown Shift_L");
+    EXPECT_THAT(keys, ElementsAre(Down(Key::SHIFT), Up(Key::SHIFT), Down(Key::SHIFT)));
+    Xdotool("keyup Shift_L");
 }
 
 TEST_F(Input, AKeyThatChangesWindowsIsCancelledNotReleased) {
