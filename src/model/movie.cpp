@@ -1,5 +1,7 @@
 #include "model/movie.h"
 
+#include <set>
+
 namespace qz {
 namespace {
 
@@ -50,12 +52,17 @@ int MovieKeyNumber(const MovieItem& item, int frame) {
 MovieMotion MovieMotionAt(const MovieItem& item, int frame) {
     frame = std::max(frame, 0);
     const int motion = MotionNumberAt(item.keys, frame);
-    int start = 0;
+    // Each frame is tried once, however many keys a file puts on it.
+    std::set<int, std::greater<>> starts;
     for (const MovieKey& key : item.keys) {
-        if (key.frame > start && key.frame <= frame && MotionNumberAt(item.keys, key.frame - 1) != motion)
-            start = key.frame;
+        if (key.frame > 0 && key.frame <= frame)
+            starts.insert(key.frame);
     }
-    return {motion, frame - start};
+    for (const int start : starts) {
+        if (MotionNumberAt(item.keys, start - 1) != motion)
+            return {motion, frame - start};
+    }
+    return {motion, frame};
 }
 
 }  // namespace qz
