@@ -66,8 +66,11 @@ void AddLathe(PolyModel& model, const Profile& profile, int sides, const Piece& 
         for (int side = 0; side < sides; ++side) {
             std::vector corners{corner(ring, side), corner(ring, side + 1), corner(ring + 1, side + 1),
                                 corner(ring + 1, side)};
-            const auto repeats = std::ranges::unique(corners, {}, &ShapeCorner::vertex);
-            corners.erase(repeats.begin(), repeats.end());
+            // At a pole two corners are one.
+            const auto isSame = [](const ShapeCorner& a, const ShapeCorner& b) {
+                return a.vertex == b.vertex;
+            };
+            corners.erase(std::unique(corners.begin(), corners.end(), isSame), corners.end());
             AddPolygon(model, corners, piece.group);
         }
     }

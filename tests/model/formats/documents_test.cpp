@@ -84,7 +84,7 @@ TEST(Qza, TheLastPivotBlocksOfAFullObjectRunOnIntoTheParents) {
 
     const Bytes file = *WriteQza(object);
     const Bytes lastImage = Lay("z.png", 131, 200, 201, 202, 203, 231, 33, 0, 0, 1);
-    EXPECT_FALSE(std::ranges::search(file, lastImage).empty());
+    EXPECT_NE(AsText(file).find(AsText(lastImage)), std::string_view::npos);
     EXPECT_EQ(ReadQza(file)->images, object.images);
     EXPECT_EQ(ReadQza(file)->parts, object.parts);
 }
