@@ -98,7 +98,11 @@ std::string DecodeCp932(std::string_view bytes) {
             text += *decoded;
             used = character.size();
         } else {
-            text += EscapeStrayByte(bytes[0]);
+            // The second half of an unassigned code must not start a character: encoded by another of its
+            // codes, that one could join up with the first half.
+            used = IsAscii(character.back()) ? 1 : character.size();
+            for (const char stray : character.substr(0, used))
+                text += EscapeStrayByte(stray);
         }
         bytes.remove_prefix(used);
     }

@@ -17,7 +17,7 @@ TEST(Text, ConvertsCharactersWhoseSecondByteIsABackslash) {
 }
 
 TEST(Text, BytesThatAreNoCharacterSurviveARoundTrip) {
-    for (const std::string stored : {"abc\x83", "\x80\xFF\xA0", "\x83 \x83\x5C"})
+    for (const std::string stored : {"abc\x83", "\x80\xFF\xA0", "\x83 \x83\x5C", "\x83\xFA\x51"})
         EXPECT_EQ(EncodeCp932(DecodeCp932(stored)), stored);
 }
 
