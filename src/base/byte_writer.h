@@ -11,6 +11,9 @@ namespace qz {
 // Writes little-endian fields. The first failure sticks and is what Finish() returns.
 class ByteWriter {
 public:
+    // Spares a large file the copying as it grows.
+    void Reserve(size_t total) { bytes_.reserve(total); }
+
     void Raw(ByteSpan bytes);
     void Zeros(size_t count) { bytes_.resize(bytes_.size() + count); }
 

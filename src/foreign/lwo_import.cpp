@@ -1,4 +1,4 @@
-#include <map>
+#include <unordered_map>
 
 #include "foreign/big_endian.h"
 #include "foreign/lwo.h"
@@ -82,7 +82,7 @@ Color ReadSurfaceColor(ByteReader& in, Color color) {
 
 std::optional<std::vector<Color>> ReadSurfaceColors(const LwoChunks& chunks) {
     std::vector<Color> colors;
-    std::map<std::string, int> surfaceNamed;
+    std::unordered_map<std::string, int> surfaceNamed;
     ByteReader names(*chunks.surfaceNames);
     while (names.Remaining() > 0 && CountOf(colors) < kMaxSurfaces) {
         surfaceNamed.emplace(ReadName(names), CountOf(colors));
@@ -105,6 +105,7 @@ std::optional<std::vector<Color>> ReadSurfaceColors(const LwoChunks& chunks) {
 }
 
 void ReadPoints(ByteReader in, ImportedModel& imported) {
+    imported.model.positions.reserve(std::min<size_t>(in.Remaining() / kPointBytes, kMaxVertices));
     while (in.Remaining() >= kPointBytes) {
         const Vec3 point{ReadBigEndian<float>(in), ReadBigEndian<float>(in), ReadBigEndian<float>(in)};
         AddVertex(imported, point * kImportScale);

@@ -8,10 +8,14 @@ namespace {
 
 constexpr float kExportScale = 0.2f;
 constexpr int kTriangleCorners = 3;
+// Three vertices of 32 bytes, two lists of indices and a material number.
+constexpr size_t kBytesPerTriangle = 3 * 32 + 2 * 16 + 4;
+constexpr size_t kMostOtherBytes = 1024;
 
 // Three for each triangle of each face's fan. Every one becomes a vertex of its own.
 std::vector<PolyFaceCorner> TriangleCorners(const PolyModel& model) {
     std::vector<PolyFaceCorner> corners;
+    corners.reserve(model.faces.size() * (kMaxCorners - 2) * kTriangleCorners);
     for (const PolyFace& face : model.faces) {
         for (int last = 2; face.live && last < face.cornerCount; ++last)
             corners.insert(corners.end(), {face.corners[0], face.corners[last - 1], face.corners[last]});
@@ -94,6 +98,7 @@ Result<Bytes> ExportX(const PolyModel& model) {
     if (corners.empty())
         return FileError{FileFault::CANNOT_WRITE};
     ByteWriter out;
+    out.Reserve(corners.size() / kTriangleCorners * kBytesPerTriangle + kMostOtherBytes);
     out.Raw(AsBytes(kXMagic));
     out.Raw(AsBytes("0303bin 0032"));
     WriteObject(out, "Mesh", [&] { WriteMesh(out, model, corners); });

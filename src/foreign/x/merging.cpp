@@ -70,7 +70,7 @@ Vec3 TransformNormal(Vec3 normal, const Matrix4& matrix) {
 // first corner, and a copy of it is appended for each different normal.
 class VertexSplitter {
 public:
-    explicit VertexSplitter(PolyModel& model) : model_(model) {}
+    VertexSplitter(PolyModel& model, size_t mostCorners) : model_(model), variants_(mostCorners) {}
 
     int VertexWithNormal(int vertex, Vec3 normal) {
         if (!hasNormal_[vertex]) {
@@ -105,7 +105,7 @@ private:
 
     PolyModel& model_;
     std::bitset<kMaxVertices> hasNormal_;
-    UniqueTable<Variant> variants_{std::tuple_size_v<XTriangle> * kMaxPolygons};
+    UniqueTable<Variant> variants_;
     std::vector<int> copies_;  // By variant.
 };
 
@@ -167,8 +167,12 @@ std::optional<ImportedModel> MergeXMeshes(const XDocument& document) {
     if (!GatherInstances(gathering, document.root, {}, 0))
         return std::nullopt;
 
+    int triangles = 0;
+    for (const Instance& instance : gathering.instances)
+        triangles = std::min(triangles + CountOf(instance.mesh->triangles), kMaxPolygons);
     ImportedModel imported;
-    VertexSplitter splitter(imported.model);
+    imported.model.faces.reserve(triangles);
+    VertexSplitter splitter(imported.model, triangles * std::tuple_size_v<XTriangle>);
     for (const Instance& instance : gathering.instances) {
         if (!imported.incomplete)
             AddInstance(imported, instance, splitter);

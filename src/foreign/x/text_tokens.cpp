@@ -116,8 +116,8 @@ private:
         const char* end = std::from_chars(rest_.data(), rest_.data() + rest_.size(), value).ptr;
         Require(!Take(end - rest_.data()).empty());
         // Some writers spell what is not a number "1.#QNAN0".
-        if (!rest_.empty() && !EndsWord(rest_[0]))
-            TakeWord();
+        if (!rest_.empty() && !EndsWord(rest_[0]) && TakeWord().starts_with('#'))
+            return 0;
         return value;
     }
 
