@@ -23,8 +23,8 @@ struct WeldKey {
 std::optional<float> ShareIn(BonePair bones, const VertexWeight& weight) {
     if (weight.IsBlended())
         return bones == BonePair{weight.boneA, weight.boneB} ? std::optional(weight.weight) : std::nullopt;
-    if (weight.boneA == bones.a || weight.boneA == bones.b)
-        return weight.boneA == bones.a ? 1.0f : 0.0f;
+    if (weight.boneA == bones.first || weight.boneA == bones.second)
+        return weight.boneA == bones.first ? 1.0f : 0.0f;
     return std::nullopt;
 }
 
@@ -113,7 +113,7 @@ void DrawModelBuffers(ModelBuffers& buffers, int group, const ModelShape& shape,
         if (buffer.group != group)
             continue;
         if (buffer.bones)
-            gpu::SetWorld(worldOf(buffer.bones->a), worldOf(buffer.bones->b));
+            gpu::SetWorld(worldOf(buffer.bones->first), worldOf(buffer.bones->second));
         else
             FollowSkin(buffer, shape);
         buffer.onDevice.Draw(state);

@@ -1,18 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "render/model_shape.h"
 
 namespace qz {
 
-struct BonePair {
-    uint16_t a = 0;
-    uint16_t b = 0;
-
-    auto operator<=>(const BonePair&) const = default;
-};
+using BonePair = std::pair<uint16_t, uint16_t>;
 
 // Faces of a model that stay on the device, with their colours and texture coordinates.
 struct ModelBuffer {

@@ -39,6 +39,8 @@ Image ReadBack(const ImageTexture& source) {
 }
 
 Status LoadMeshTexture(Mesh& mesh, TextureSet& textures, int entry, const Path& path) {
+    if (!IsIndexOf(entry, mesh.textures))
+        return FileError{FileFault::CANNOT_OPEN};
     Status status = LoadImageTexture(textures[entry], path);
     if (status)
         mesh.textures[entry].size = textures[entry].imageSize;

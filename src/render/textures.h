@@ -41,13 +41,13 @@ TextureSet& Object3DPartTextures(int slot, int part);
 // Null for a group without one.
 const gpu::Texture* TextureOf(const Mesh& mesh, const PolyGroup& group, const TextureSet& textures);
 
-// These load one texture of the record in a slot, and note the image's size in the record's entry for it. The
-// record and the entry must exist. A failure leaves no texture there, and the size as it was.
+// These load one texture of the record in a slot, which must hold one, and note the image's size in the
+// record's entry. A failure leaves no texture there and the size as it was. A missing entry is a failure.
 Status LoadPolyModelTexture(Scene& scene, int slot, int entry, const Path& path);
 Status LoadBoneModel2DTexture(Scene& scene, int slot, int entry, const Path& path);
 Status LoadObject3DPartTexture(Scene& scene, int slot, int part, int entry, const Path& path);
 
-// The same, but a failure gives the image the size of a missing one. Its name is the caller's to set.
+// The record must already have the image's entry. A failure gives it the size of a missing image.
 Status LoadObject2DImage(Scene& scene, int slot, int image, const Path& path);
 
 // Drops all that the renderer holds for a slot, when its model is replaced or freed.

@@ -27,14 +27,18 @@ Texture::Texture(const Image& image, Levels levels) {
 }
 
 Texture::Texture(Texture&& other) noexcept {
-    *this = std::move(other);
-}
-
-Texture& Texture::operator=(Texture&& other) noexcept {
-    if (*this || other)
+    // A draw that is held back knows the texture by its address.
+    if (other)
         FlushDraws();
     std::swap(name_, other.name_);
     std::swap(size_, other.size_);
+}
+
+Texture& Texture::operator=(Texture&& other) noexcept {
+    Texture taken(std::move(other));
+    const Texture replaced(std::move(*this));
+    std::swap(name_, taken.name_);
+    std::swap(size_, taken.size_);
     return *this;
 }
 
