@@ -1,21 +1,36 @@
 #pragma once
 
-#include <QOpenGLFunctions_3_3_Core>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QWindow>
 
-#include "platform/gpu/drawing.h"
+#include <QOpenGLFunctions_3_3_Core>
 
 namespace qz::gpu {
 
-// The functions of the device's context, which is current between any two calls of the device.
-QOpenGLFunctions_3_3_Core& Gl();
+// The one OpenGL context. Once it has been made it is always current, whatever windows come and go.
+class Context : public QObject {
+public:
+    // False without OpenGL 3.3.
+    bool Make();
 
-// The frame being drawn.
-struct Frame {
-    Size size;
-    float pixelRatio = 1;
+    QOpenGLFunctions_3_3_Core& Functions() { return functions_; }
 
-    int ToDevice(int logical) const;
-    Size DeviceSize() const { return {ToDevice(size.width), ToDevice(size.height)}; }
+    // Makes the window the default framebuffer. False when it can't show anything now.
+    bool TurnTo(QWindow& window);
+    GLuint WindowFramebuffer() const { return context_.defaultFramebufferObject(); }
+    void Swap(QWindow& window) { context_.swapBuffers(&window); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QOffscreenSurface home_;  // For when there is no window.
+    QOpenGLContext context_;
+    QOpenGLFunctions_3_3_Core functions_;
 };
+
+// The functions of the device's context.
+QOpenGLFunctions_3_3_Core& Gl();
 
 }  // namespace qz::gpu

@@ -1,10 +1,7 @@
 #include "platform/gpu/device.h"
 
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <algorithm>
 
-#include "base/numbers.h"
 #include "platform/gpu/drawing_private.h"
 #include "platform/gpu/framebuffer_private.h"
 #include "platform/surface_private.h"
@@ -13,10 +10,7 @@
 namespace qz::gpu {
 
 struct Device::Parts {
-    // The context rests on this surface between presents, so that any window may be destroyed at any time.
-    QOffscreenSurface home;
-    QOpenGLContext context;
-    QOpenGLFunctions_3_3_Core gl;
+    Context context;
     std::optional<Drawing> drawing;
     std::optional<Framebuffer> backBuffer;
     Frame frame;
@@ -33,18 +27,6 @@ constexpr const char* kNoDevice =
     "ビデオカードが、OpenGL 3.3 に対応していない可能性があります。";
 
 Device::Parts* device = nullptr;
-
-bool MakeContext() {
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    // A context without this refuses the lines wider than a pixel that a scaled display needs.
-    format.setOption(QSurfaceFormat::DeprecatedFunctions);
-    device->context.setFormat(format);
-    if (!device->context.create())
-        return false;
-    device->home.setFormat(device->context.format());
-    device->home.create();
-    return device->context.makeCurrent(&device->home) && device->gl.initializeOpenGLFunctions();
-}
 
 // The back buffer only grows, since views of different sizes take turns in it.
 void FitBackBuffer(Size needed) {
@@ -70,11 +52,7 @@ void WaitForNextPresent() {
 }  // namespace
 
 QOpenGLFunctions_3_3_Core& Gl() {
-    return device->gl;
-}
-
-int Frame::ToDevice(int logical) const {
-    return TruncateToInt(std::round(static_cast<double>(logical) * pixelRatio));
+    return device->context.Functions();
 }
 
 Drawing& CurrentDrawing() {
@@ -83,7 +61,7 @@ Drawing& CurrentDrawing() {
 
 Device::Device() : parts_(std::make_unique<Parts>()) {
     device = parts_.get();
-    if (!MakeContext())
+    if (!device->context.Make())
         failure_ = kNoDevice;
     else
         failure_ = device->drawing.emplace().pipeline.Build();
@@ -126,20 +104,18 @@ void BeginFrame(Size size, float pixelRatio, Rgba clearColor) {
 
 void Present(Surface& surface) {
     FlushDraws();
-    QOpenGLContext& context = device->context;
-    const bool shows =
-        device->backBuffer && surface.window->isExposed() && context.makeCurrent(surface.window);
+    Context& context = device->context;
+    const bool shows = device->backBuffer && context.TurnTo(*surface.window);
     if (shows) {
         const Size pixels = device->frame.DeviceSize();
-        device->backBuffer->CopyTo(context.defaultFramebufferObject(), pixels, pixels);
+        device->backBuffer->CopyTo(context.WindowFramebuffer(), pixels, pixels);
         // The device works on the frame while we wait.
         Gl().glFlush();
     }
     if (device->vsync)
         WaitForNextPresent();
     if (shows)
-        context.swapBuffers(surface.window);
-    context.makeCurrent(&device->home);
+        context.Swap(*surface.window);
 }
 
 Image ReadFrame() {

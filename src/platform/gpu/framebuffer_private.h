@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gpu/context_private.h"
+#include "platform/image.h"
 
 namespace qz::gpu {
 

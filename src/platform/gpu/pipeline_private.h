@@ -4,13 +4,24 @@
 #include <optional>
 #include <string>
 
+#include "base/numbers.h"
 #include "platform/gpu/context_private.h"
+#include "platform/gpu/drawing.h"
 
 namespace qz::gpu {
 
 // An edge on a whole number would run through pixel centres, where devices differ in what they fill. This
 // much of a pixel to the top left gives the top and left edges their pixels everywhere.
 inline constexpr float kEdgeBias = 1.0f / 128;
+
+// The frame being drawn.
+struct Frame {
+    Size size;
+    float pixelRatio = 1;
+
+    int ToDevice(int logical) const { return TruncateToInt(std::round(logical * pixelRatio)); }
+    Size DeviceSize() const { return {ToDevice(size.width), ToDevice(size.height)}; }
+};
 
 // The shader pair, and the translation of our conventions and states into OpenGL's.
 class Pipeline {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gpu/context_private.h"
+#include "platform/gpu/drawing.h"
 
 namespace qz::gpu {
 

@@ -146,6 +146,7 @@ TEST_F(Gpu, PresentsIntoEachWindowAndOutlivesThem) {
         expectShown(*view, antialias ? kWhite : kGreen);
     }
     view.reset();
+    ui::driver::Settle();
     expectShown(main, kBackground);
 }
 
