@@ -47,40 +47,60 @@ Vec3 ToModelSpace(Vec3 point, const Matrix4& world) {
     return {along(0), along(1), along(2)};
 }
 
+struct CasterCorner {
+    Vec3 position;
+    Vec3 inset;  // Where the volume starts.
+};
+
 // The edges of the triangles that face away from the light. An edge that two of them share would count once
 // each way in the stencil, so such pairs are cancelled here, before they cost any pixels.
 class ShadowEdges {
 public:
     explicit ShadowEdges(size_t mostTriangles) : points_(3 * mostTriangles), edges_(3 * mostTriangles) {}
 
-    void AddTriangle(Vec3 a, Vec3 b, Vec3 c) {
-        const int corners[] = {points_.Add(a), points_.Add(b), points_.Add(c)};
+    void AddTriangle(const CasterCorner& a, const CasterCorner& b, const CasterCorner& c) {
+        const int corners[] = {AddPoint(a), AddPoint(b), AddPoint(c)};
         for (int i = 0; i < 3; ++i)
             AddShadowEdge(corners[i], corners[(i + 1) % 3]);
     }
 
     // Calls `visit` with the ends of each edge that is left, as often as it is left.
     void ForEach(auto visit) const {
-        for (size_t edge = 0; edge < surplus_.size(); ++edge) {
-            const Vec3 low = points_.Values()[TruncateToInt(edges_.Values()[edge].x)];
-            const Vec3 high = points_.Values()[TruncateToInt(edges_.Values()[edge].y)];
-            for (int i = 0; i < std::abs(surplus_[edge]); ++i)
-                visit(surplus_[edge] > 0 ? low : high, surplus_[edge] > 0 ? high : low);
+        for (const Edge& edge : counted_) {
+            const bool forwards = edge.surplus > 0;
+            for (int i = 0; i < std::abs(edge.surplus); ++i)
+                visit(insets_[forwards ? edge.low : edge.high], insets_[forwards ? edge.high : edge.low]);
         }
     }
 
 private:
+    struct Edge {
+        int low = 0;
+        int high = 0;
+        int surplus = 0;  // How much more often it runs from the lower point than to it.
+    };
+
+    // Corners are joined by their positions, since faces that touch need not share their vertices.
+    int AddPoint(const CasterCorner& corner) {
+        const int point = points_.Add(corner.position);
+        if (point == CountOf(insets_))
+            insets_.push_back(corner.inset);
+        return point;
+    }
+
     void AddShadowEdge(int from, int to) {
         const auto [low, high] = std::minmax(from, to);
         const int edge = edges_.Add({static_cast<float>(low), static_cast<float>(high)});
-        surplus_.resize(edges_.Values().size());
-        surplus_[edge] += from < to ? 1 : -1;
+        if (edge == CountOf(counted_))
+            counted_.push_back({low, high});
+        counted_[edge].surplus += from < to ? 1 : -1;
     }
 
-    // Joined by position, since faces that touch need not share their vertices.
+    // Each table numbers the entries of the list after it.
     UniqueTable<Vec3> points_;
-    UniqueTable<Vec2> edges_;   // The numbers of the two points, the lower first.
-    std::vector<int> surplus_;  // How much more often each edge runs from the lower than to it.
+    std::vector<Vec3> insets_;
+    UniqueTable<Vec2> edges_;
+    std::vector<Edge> counted_;
 };
 
 void DrawShadowVolume(const ModelShape& shape) {
@@ -91,13 +111,14 @@ void DrawShadowVolume(const ModelShape& shape) {
     ShadowEdges edges(model.faces.size() * 2);
     for (const PolyFace& face : model.faces) {
         const auto at = [&](int i) {
-            return shape.Position(face.corners[i]) - shape.Normal(face.corners[i]) * kVolumeInset;
+            const Vec3 position = shape.Position(face.corners[i]);
+            return CasterCorner{position, position - shape.Normal(face.corners[i]) * kVolumeInset};
         };
         for (int last = 2; face.live && last < face.cornerCount; ++last) {
-            const Vec3 a = at(0);
-            const Vec3 b = at(last - 1);
-            const Vec3 c = at(last);
-            if (DotVec3(CrossVec3(c - b, b - a), light) >= 0.0f)
+            const CasterCorner a = at(0);
+            const CasterCorner b = at(last - 1);
+            const CasterCorner c = at(last);
+            if (DotVec3(CrossVec3(c.inset - b.inset, b.inset - a.inset), light) >= 0.0f)
                 edges.AddTriangle(a, b, c);
         }
     }
