@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QSurfaceFormat>
 #include <QTimer>
 #include <QTranslator>
-#include <QWheelEvent>
 #include <array>
 #include <clocale>
 
@@ -24,7 +24,7 @@ constexpr std::chrono::milliseconds kDesktopPoll{5};
 // The toolkit aborts when no platform starts. This one always does, and stands for failure.
 constexpr char kNoDisplayPlatform[] = "offscreen";
 
-InputHooks inputHooks;
+std::function<void(Key)> keyReleaseHook;
 
 // X11 comes first because it lets a program place its windows.
 QByteArray PlatformsToTry() {
@@ -66,8 +66,6 @@ protected:
             keys_.Press(static_cast<QKeyEvent&>(*event));
         else if (type == QEvent::KeyRelease)
             ReportRelease(static_cast<QKeyEvent&>(*event));
-        else if (type == QEvent::Wheel && !IsMenuOrBoxOpen())
-            ReportWheel(*watched, static_cast<QWheelEvent&>(*event));
         return false;
     }
 
@@ -75,20 +73,11 @@ private:
     void ReportRelease(const QKeyEvent& event) {
         const std::optional<KeyEvent> ending = keys_.Release(event);
         const HandlerScope scope;
-        if (ending && ending->action == KeyAction::RELEASE && inputHooks.keyReleased && !IsMenuOrBoxOpen())
-            inputHooks.keyReleased(ending->key);
-    }
-
-    void ReportWheel(const QObject& nativeWindow, const QWheelEvent& event) {
-        const int notches = wheel_.Notches(event);
-        for (WindowState* window : AllWindows()) {
-            if (notches != 0 && window->windowHandle() == &nativeWindow)
-                window->Call(inputHooks.wheel, notches, *window->owner);
-        }
+        if (ending && ending->action == KeyAction::RELEASE && keyReleaseHook && !IsMenuOrBoxOpen())
+            keyReleaseHook(ending->key);
     }
 
     HeldKeys keys_;
-    WheelCounter wheel_;
 };
 
 void Pump(QEventLoop::ProcessEventsFlags flags, std::optional<Duration> limit) {
@@ -148,7 +137,7 @@ Application::Application() {
 }
 
 Application::~Application() {
-    inputHooks = {};
+    keyReleaseHook = {};
     DeleteRetired();
 }
 
@@ -183,8 +172,8 @@ bool IsPaused() {
     return IsMenuOrBoxOpen() || (main && main->isMinimized());
 }
 
-void SetInputHooks(InputHooks hooks) {
-    inputHooks = std::move(hooks);
+void SetKeyReleaseHook(std::function<void(Key)> hook) {
+    keyReleaseHook = std::move(hook);
 }
 
 }  // namespace qz::ui

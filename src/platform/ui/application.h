@@ -11,8 +11,6 @@
 
 namespace qz::ui {
 
-class Window;
-
 // The connection to the desktop. Everything else in this folder but the clock needs one that has started.
 class Application {
 public:
@@ -42,12 +40,8 @@ void WaitForEvents(std::optional<Duration> limit = std::nullopt);
 // While the main window is minimised, or a menu or a modal box is open.
 bool IsPaused();
 
-// These see input in every window, before the window does, but none that is meant for a menu or a modal box.
-struct InputHooks {
-    std::function<void(Key)> keyReleased;
-    std::function<void(int notches, const Window& underPointer)> wheel;
-};
-
-void SetInputHooks(InputHooks hooks);
+// It sees the keys that are released in any window, before the window does, but none that are meant for a
+// menu or a modal box.
+void SetKeyReleaseHook(std::function<void(Key)> hook);
 
 }  // namespace qz::ui

@@ -106,14 +106,11 @@ TEST_F(Input, AKeyThatChangesWindowsIsCancelledNotReleased) {
     EXPECT_THAT(keys, IsEmpty());
 }
 
-TEST_F(Input, HooksSeeReleasesAndWholeNotchesInEveryWindowOnce) {
+TEST_F(Input, TheHookSeesReleasesInEveryWindowOnce) {
     Dialog editor({"EDITOR", "編集", TextArea{1}}, {});
     editor.Show();
     std::vector<Key> released;
-    std::vector<std::pair<int, const Window*>> turns;
-    SetInputHooks(
-        {.keyReleased = [&](Key key) { released.push_back(key); },
-         .wheel = [&](int notches, const Window& window) { turns.emplace_back(notches, &window); }});
+    SetKeyReleaseHook([&](Key key) { released.push_back(key); });
 
     PressKey(Key::F5, editor);
     HoldKey(Key::F6, main);
@@ -121,11 +118,11 @@ TEST_F(Input, HooksSeeReleasesAndWholeNotchesInEveryWindowOnce) {
     boxes.Cancel();
     ShowMessageBox("", "!");
     EXPECT_THAT(released, ElementsAre(Key::F5, Key::F6));
+}
 
-    TurnWheel(-1, editor);
+TEST_F(Input, SmallTurnsOfTheWheelAddUpToNotches) {
     for (const double step : {0.5, 0.25, 0.5, -0.5, -0.5})
         TurnWheel(step);
-    EXPECT_THAT(turns, ElementsAre(std::pair(-1, &editor), std::pair(1, &main), std::pair(-1, &main)));
     EXPECT_THAT(wheel, ElementsAre(1, -1));
 }
 
