@@ -1,4 +1,5 @@
-// Leaks inside outside libraries, which the leak checker is to pass over. Every test program links this file.
+// Leaks inside outside libraries, which the leak checker is to pass over. Every program of the tests links
+// this file.
 extern "C" const char* __lsan_default_suppressions() {
     // The toolkit looks for a session bus when it starts, and the failed attempt is never freed.
     return "leak:libdbus-1.so\n";
@@ -6,6 +7,12 @@ extern "C" const char* __lsan_default_suppressions() {
 
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
+}
+
+// The sanitizer guesses where a loaded library keeps its thread-local data, and now and then guesses wrong,
+// on which the leak checker crashes.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
 }
 
 // The graphics driver is unloaded with the display, and what only its own variables point at would then count
