@@ -13,7 +13,7 @@ struct Bone {
     std::string name = "ボーン";
     int parent = 0;
     Transform rest;  // Relative to the parent.
-    KeyTracks<Key<Transform>> tracks;
+    KeyTracks<Keyframe<Transform>> tracks;
 
     bool operator==(const Bone&) const = default;
 };

@@ -6,7 +6,7 @@
 
 namespace qz {
 
-using BoneKey2D = Key<Transform2D>;
+using BoneKey2D = Keyframe<Transform2D>;
 using Bone2D = Bone<Transform2D>;
 
 // A 2D bone at the current frame, in the model's space.

@@ -14,11 +14,11 @@ namespace qz {
 inline constexpr int kMaxKeys = 16;
 
 template <typename Value>
-struct Key {
+struct Keyframe {
     int frame = 0;
     Value value;
 
-    bool operator==(const Key&) const = default;
+    bool operator==(const Keyframe&) const = default;
 };
 
 // The keys of one bone or part in one motion, by ascending frame.
@@ -107,7 +107,7 @@ auto InterpolateRing(int count, KeyPosition position, const auto& valueAt) {
 
 // An empty track gives the default value.
 template <typename Value>
-Value InterpolateTrack(const KeyTrack<Key<Value>>& track, KeyPosition position) {
+Value InterpolateTrack(const KeyTrack<Keyframe<Value>>& track, KeyPosition position) {
     if (track.empty())
         return {};
     return InterpolateRing(CountOf(track), position, [&](int key) { return track[key].value; });

@@ -35,7 +35,7 @@ struct PartState2D {
 // The visibility and the image change at the keys only.
 PartState2D InterpolateCatmullRom(const Segment<PartState2D>& segment, float t);
 
-using PartKey2D = Key<PartState2D>;
+using PartKey2D = Keyframe<PartState2D>;
 
 struct Object2DPart {
     std::string name;

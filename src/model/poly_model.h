@@ -11,7 +11,7 @@ namespace qz {
 
 inline constexpr int32_t kPolyModelVersion = 2005000;
 
-using BoneKey3D = Key<Transform3D>;
+using BoneKey3D = Keyframe<Transform3D>;
 using PolyBone = Bone<Transform3D>;
 
 // What a person edits of a 3D model, and so what undo keeps. Two models are equal when this is.

@@ -64,7 +64,7 @@ TEST(Keys, TheLastSegmentRunsOverTheEndOfTheMotion) {
 }
 
 TEST(Keys, NeighboursWrapRoundTheTrack) {
-    const auto key = [](float rotation) { return Key<Transform2D>{.value = {.rotation = rotation}}; };
+    const auto key = [](float rotation) { return Keyframe<Transform2D>{.value = {.rotation = rotation}}; };
     // From the last key to the first, between the second before and the second after.
     EXPECT_FLOAT_EQ(InterpolateTrack<Transform2D>({key(16), key(32), key(64)}, {2, 0.5f}).rotation,
                     (-32 + 9 * 64 + 9 * 16 - 32) / 16.0f);

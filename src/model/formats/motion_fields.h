@@ -46,22 +46,22 @@ inline void WriteMotions(ByteWriter& out, const std::vector<MotionInfo>& motions
 }
 
 template <typename Value>
-KeyTracks<Key<Value>> ReadTracks(ByteReader& in, int motionCount, Value (*readValue)(ByteReader&)) {
-    KeyTracks<Key<Value>> tracks;
+KeyTracks<Keyframe<Value>> ReadTracks(ByteReader& in, int motionCount, Value (*readValue)(ByteReader&)) {
+    KeyTracks<Keyframe<Value>> tracks;
     for (int motion = 0; motion < motionCount; ++motion) {
         tracks.Edit(motion) = ReadList(in, ReadOpenCount(in), [&](ByteReader&) {
-            return Key<Value>{in.I32(), readValue(in)};
+            return Keyframe<Value>{in.I32(), readValue(in)};
         });
     }
     return tracks;
 }
 
 template <typename Value>
-void WriteTracks(ByteWriter& out, const KeyTracks<Key<Value>>& tracks, int motionCount,
+void WriteTracks(ByteWriter& out, const KeyTracks<Keyframe<Value>>& tracks, int motionCount,
                  void (*writeValue)(ByteWriter&, const Value&)) {
     for (int motion = 0; motion < motionCount; ++motion) {
         WriteCount(out, tracks[motion]);
-        for (const Key<Value>& key : tracks[motion]) {
+        for (const Keyframe<Value>& key : tracks[motion]) {
             out.I32(key.frame);
             writeValue(out, key.value);
         }

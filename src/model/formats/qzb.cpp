@@ -7,8 +7,7 @@
 namespace qz {
 namespace {
 
-// The two versions share one layout, and the older number is the one written.
-constexpr FileFormat kQzb{.magic = "QZB", .oldest = 2004000, .newest = 2004020};
+constexpr FileFormat kQzb{.magic = "QZB", .oldest = kQzbWrittenVersion, .newest = 2004020};
 
 PolyFaceCorner ReadCorner(ByteReader& in) {
     const PolyFaceCorner corner{.vertex = in.U16(), .color = in.U16(), .uv = in.U16()};
@@ -45,7 +44,7 @@ Result<BoneModel2D> ReadQzb(ByteSpan file) {
 
 Result<Bytes> WriteQzb(const BoneModel2D& model) {
     ByteWriter out;
-    WriteHeader(out, kQzb, kQzb.oldest);
+    WriteHeader(out, kQzb, kQzbWrittenVersion);
     WriteCount<uint16_t>(out, model.positions);
     WriteCount<uint16_t>(out, model.colors);
     WriteCount<uint16_t>(out, model.uvs);

@@ -6,6 +6,9 @@
 
 namespace qz {
 
+// Two versions share one layout, and the older number is the one written.
+inline constexpr int32_t kQzbWrittenVersion = 2004000;
+
 Result<BoneModel2D> ReadQzb(ByteSpan file);
 
 Result<Bytes> WriteQzb(const BoneModel2D& model);
