@@ -1,0 +1,84 @@
+#include "app/mode_switch.h"
+
+#include "resources/messages.h"
+#include "resources/mode_selector.h"
+#include "shell/context.h"
+#include "shell/default_layout.h"
+#include "shell/message_boxes.h"
+#include "shell/preview_mode.h"
+#include "shell/tool_dialog.h"
+#include "shell/views.h"
+
+namespace qz {
+namespace {
+
+struct ModeSelectorState {
+    ToolDialog dialog;
+};
+
+constexpr struct {
+    ModeButton button;
+    MainMode mode;
+} kModeButtons[] = {
+    {ModeButton::PREVIEW, MODE_PREVIEW},     {ModeButton::MODEL_2D, MODE_2D_MODEL},
+    {ModeButton::MODEL_3D, MODE_3D_MODEL},   {ModeButton::EFFECT, MODE_EFFECT},
+    {ModeButton::COLLISION, MODE_COLLISION}, {ModeButton::MOVIE, MODE_MOVIE},
+    {ModeButton::PROGRAM, MODE_PROGRAM},
+};
+
+SubMode FirstSubModeOf(MainMode mode) {
+    return mode == MODE_2D_MODEL   ? SUBMODE_2D_OBJECT
+           : mode == MODE_3D_MODEL ? SUBMODE_3D_OBJECT
+                                   : SUBMODE_NONE;
+}
+
+// Every mode starts afresh, so choosing any of them costs the model that is being edited.
+bool MayDiscardModel() {
+    const PolyModel* model = CurrentPolyModel();
+    return !EditsPolyModel(Mode().sub) || !model || model->faces.empty() ||
+           AskQuestion(kDiscardModelQuestion);
+}
+
+void ChooseMode(MainMode mode) {
+    if (!MayDiscardModel())
+        return;
+    SwitchMode(mode);
+    // The keys are for the views, and no longer for this dialog.
+    MainWindow().Activate();
+}
+
+void ShowCurrentMode(ui::Dialog& dialog) {
+    for (const auto& entry : kModeButtons)
+        dialog.SetChecked(entry.button, entry.mode == Mode().main);
+}
+
+}  // namespace
+
+const EditorModeController& ControllerOf(MainMode mode) {
+    static const EditorModeController kNoController;
+    return mode == MODE_PREVIEW ? kPreviewMode : kNoController;
+}
+
+void SwitchMode(MainMode mode) {
+    if (mode != Mode().main) {
+        MainWindow().SetMenu({});
+        CurrentMode().leave();
+    }
+    Mode() = {.main = mode, .sub = FirstSubModeOf(mode)};
+    CurrentMode().enter();
+    if (PolyModel* model = RecordIn(CurrentScene().polyModels, 0))
+        model->placement.angles = {};
+    StateOf<ModeSelectorState>().dialog.RequestRefresh();
+    RequestRedrawAll();
+}
+
+void OpenModeSelector() {
+    ui::DialogProcedure procedure{.refresh = ShowCurrentMode};
+    for (const auto& entry : kModeButtons)
+        procedure.commands.push_back({entry.button, [mode = entry.mode](ui::Dialog&) { ChooseMode(mode); }});
+    const Rect frame = DefaultLayoutFor(MainWindow().ClientRectOnScreen()).modeSelector;
+    StateOf<ModeSelectorState>().dialog.Open(kModeSelectorDialog, procedure,
+                                             Rect{frame.x, frame.y, frame.width, 0});
+}
+
+}  // namespace qz

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shell/modes.h"
+
+namespace qz {
+
+const EditorModeController& ControllerOf(MainMode mode);
+
+// Leaves the current mode, unless it is this one, and enters this one.
+void SwitchMode(MainMode mode);
+
+void OpenModeSelector();
+
+}  // namespace qz

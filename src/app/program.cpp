@@ -1,0 +1,90 @@
+#include "app/program.h"
+
+#include <cstdio>
+
+#include "app/command_table.h"
+#include "app/idle_pass.h"
+#include "app/input_routing.h"
+#include "app/mode_switch.h"
+#include "platform/ui/common_dialogs.h"
+#include "render/fade.h"
+#include "render/frame_timer.h"
+#include "resources/messages.h"
+#include "shell/folders.h"
+#include "shell/settings.h"
+#include "shell/slots.h"
+#include "shell/views.h"
+
+namespace qz {
+namespace {
+
+struct LoopState {
+    bool quitting = false;
+};
+
+void Quit() {
+    if (!std::exchange(StateOf<LoopState>().quitting, true))
+        SaveSettings();
+}
+
+void PrintFailure(const std::string& reason) {
+    std::fputs(Format("%s\n%s\n", reason, kStartUpFailed).c_str(), stderr);
+}
+
+void StartUpShell(const Path& startFolder) {
+    Hooks() = {.currentMode = []() -> const EditorModeController& { return ControllerOf(Mode().main); },
+               .mouse = RouteMouse,
+               .key = RouteKey,
+               .command = RunCommand,
+               .quit = Quit};
+    Folders() = FindFolders(startFolder);
+    CreateMainWindow();
+    CreateObject3DSlot(0);
+    // First, so that the menu bar is there when the windows are laid out below it.
+    SwitchMode(MODE_PREVIEW);
+    LoadSettings();
+    OpenModeSelector();
+    MainWindow().Activate();
+    SetFadeLevel(1.0f);
+    ResetFrameTimer();
+}
+
+}  // namespace
+
+Program::Program(const Path& startFolder) {
+    if (const auto failure = desktop_.Failure()) {
+        PrintFailure(*failure);
+        return;
+    }
+    if (const auto& failure = renderer_.emplace().Failure()) {
+        PrintFailure(*failure);
+        ui::ShowMessageBox(kProgramTitle, *failure, ui::Severity::ERROR);
+        ui::ShowMessageBox(kProgramTitle, kStartUpFailed);
+        return;
+    }
+    StartUpShell(startFolder);
+    started_ = true;
+}
+
+Program::~Program() {
+    renderer_.reset();
+    ResetModuleStates();
+}
+
+bool Program::IsRunning() const {
+    return started_ && !StateOf<LoopState>().quitting;
+}
+
+void Program::Step(std::optional<ui::Duration> waitLimit) const {
+    ui::ProcessEvents();
+    if (!IsRunning())
+        return;
+    if (ui::IsPaused() || !RunIdlePass()) {
+        ui::WaitForEvents(waitLimit);
+        ResetFrameTimer();
+    } else if (!Options().cpuOccupy) {
+        ui::Sleep(std::chrono::milliseconds(1));
+    }
+}
+
+}  // namespace qz

@@ -1,0 +1,26 @@
+#include "resources/mode_selector.h"
+
+namespace qz {
+
+using namespace ui;
+using enum ModeButton;
+
+// A mode's button is enabled once the mode has a controller.
+// clang-format off
+const DialogTemplate kModeSelectorDialog{"EDIT_DLG", " 編集モード", Column{
+    Disabled(Toggle{kNoId, "ファイル"}),
+    Toggle{PREVIEW, "プレビュー"},
+    Disabled(Toggle{kNoId, "イメージ"}),
+    Disabled(Toggle{MODEL_2D, "２Ｄモデル"}),
+    Disabled(Toggle{MODEL_3D, "３Ｄモデル"}),
+    Disabled(Toggle{kNoId, "ダイナミクス"}),
+    Disabled(Toggle{EFFECT, "エフェクト"}),
+    Disabled(Toggle{COLLISION, "コリジョン"}),
+    Disabled(Toggle{kNoId, "ＢＧＭ"}),
+    Disabled(Toggle{kNoId, "効果音"}),
+    Disabled(Toggle{MOVIE, "ムービー"}),
+    Disabled(Toggle{PROGRAM, "プログラム"}),
+}};
+// clang-format on
+
+}  // namespace qz

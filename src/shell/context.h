@@ -1,0 +1,60 @@
+#pragma once
+
+#include <bitset>
+
+#include "model/scene.h"
+#include "shell/module_state.h"
+
+namespace qz {
+
+// The open documents, and which of their records the editors work on.
+struct CurrentContext {
+    Scene scene;
+    int layer = 0;  // The slot of the current 3D model and of the current 2D bone model.
+    int selectedBone = 0;
+    int currentPart = 0;
+};
+
+inline CurrentContext& Context() {
+    return StateOf<CurrentContext>();
+}
+
+inline Scene& CurrentScene() {
+    return Context().scene;
+}
+
+// Each is null while its slot is empty. Don't keep one across a load.
+
+inline PolyModel* CurrentPolyModel() {
+    return RecordIn(CurrentScene().polyModels, Context().layer);
+}
+
+inline BoneModel2D* CurrentBoneModel2D() {
+    return RecordIn(CurrentScene().boneModels2D, Context().layer);
+}
+
+inline Object2D* CurrentObject2D() {
+    return RecordIn(CurrentScene().objects2D, 0);
+}
+
+inline Object3D* CurrentObject3D() {
+    return RecordIn(CurrentScene().objects3D, 0);
+}
+
+// What is selected of the current 2D or 3D model.
+struct SelectionBuffers {
+    bool faceSelectMode = true;
+    std::bitset<kMaxPolygons> faces;
+    std::bitset<kMaxVertices> vertices;
+
+    void Clear() {
+        faces.reset();
+        vertices.reset();
+    }
+};
+
+inline SelectionBuffers& Selection() {
+    return StateOf<SelectionBuffers>();
+}
+
+}  // namespace qz

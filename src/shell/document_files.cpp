@@ -1,0 +1,136 @@
+#include "shell/document_files.h"
+
+#include "model/formats/qza.h"
+#include "model/formats/qzb.h"
+#include "model/formats/qzc.h"
+#include "model/formats/qzm.h"
+#include "model/formats/qzo.h"
+#include "model/formats/qzp.h"
+#include "model/formats/qzv.h"
+#include "render/frame_timer.h"
+#include "render/textures.h"
+#include "shell/context.h"
+#include "shell/file_access.h"
+#include "shell/folders.h"
+#include "shell/model_files.h"
+#include "shell/slots.h"
+#include "shell/view_drawing.h"
+
+namespace qz {
+namespace {
+
+// Reads a document, names it after its file and hands it to `install`.
+bool Load(const Path& path, std::string_view format, const auto& parse, const auto& install) {
+    auto document = ReadDocument(path, format, parse);
+    if (!document)
+        return false;
+    document->name = path.filename();
+    install(*std::move(document));
+    ResetFrameTimer();
+    return true;
+}
+
+// Calls `visit` with the slot and the name of each model of the map. The last entries of its list have no
+// slot.
+void ForEachModelOf(const CollisionMap& map, const auto& visit) {
+    if (!map.groundMeshName.empty())
+        visit(kGroundMeshSlot, map.groundMeshName);
+    for (int slot = kFirstCollisionModelSlot; slot < kPolyModelSlotCount; ++slot) {
+        if (const CollisionModel& model = map.models[slot - kFirstCollisionModelSlot]; model.used)
+            visit(slot, model.name);
+    }
+}
+
+void LoadMovieMedia(int index, const MovieItem& item, const Path& movie) {
+    Path path = FileNamedBy(movie, item.fileName);
+    if (!FileExists(path))
+        path = FindStoredFile(Folders().data, item.fileName).value_or(path);
+
+    if (item.kind == MOVIE_ITEM_IMAGE && !LoadImageSlot(ImageHandles()[index], path))
+        ShowFileError({FileFault::CANNOT_OPEN}, path);
+    else if (item.kind == MOVIE_ITEM_QZA && index < kObject2DSlotCount)
+        LoadQzaFile(index, path);
+    else if (item.kind == MOVIE_ITEM_QZB)
+        LoadQzbFile(index, path);
+    else if (item.kind == MOVIE_ITEM_QZP && LoadPolyModelFile(index, path))
+        CurrentScene().polyModels[index]->shadow.mode = item.shadowMode;
+}
+
+}  // namespace
+
+bool LoadQzmFile(PolyModel& model, const Path& path) {
+    const Result<Bytes> file = ReadFile(path);
+    return Succeeded(file, path) && Succeeded(ReadQzm(*file, model), path, "QZM");
+}
+
+bool LoadQzbFile(int slot, const Path& path) {
+    return Load(path, "QZB", ReadQzb, [&](BoneModel2D read) {
+        BoneModel2D& model = CreateBoneModel2DSlot(slot, std::move(read));
+        model.inUse = true;
+        LoadTextures(model, path, [&](int entry, const Path& image) {
+            return LoadBoneModel2DTexture(CurrentScene(), slot, entry, image);
+        });
+    });
+}
+
+bool LoadQzaFile(int slot, const Path& path) {
+    return Load(path, "QZA", ReadQza, [&](Object2D read) {
+        Object2D& object = CreateObject2DSlot(slot, std::move(read));
+        object.shown = true;
+        for (int image = 0; image < CountOf(object.images); ++image) {
+            std::ignore =
+                LoadObject2DImage(CurrentScene(), slot, image, FileNamedBy(path, object.images[image].name));
+            if (!StoresPivots(object))
+                CenterObject2DImagePivot(object.images[image]);
+        }
+    });
+}
+
+bool LoadObject3DFile(int slot, const Path& path) {
+    return Load(path, "QZO", ReadQzo, [&](Object3D read) {
+        const Object3D& object = CreateObject3DSlot(slot, std::move(read));
+        for (int part = 1; part < CountOf(object.parts); ++part) {
+            if (object.parts[part].loaded)
+                LoadObject3DPartModel(slot, part, FileNamedBy(path, object.parts[part].fileName));
+        }
+    });
+}
+
+bool LoadObject3DPartModel(int slot, int part, const Path& path) {
+    return Load(path, "QZP", ReadQzpPart, [&](PolyModel read) {
+        Object3DPart& record = CurrentScene().objects3D[slot]->parts[part];
+        record.model = std::move(read);
+        record.loaded = true;
+        Object3DPartTextures(slot, part) = {};
+        LoadTextures(record.model, path, [&](int entry, const Path& image) {
+            return LoadObject3DPartTexture(CurrentScene(), slot, part, entry, image);
+        });
+    });
+}
+
+bool LoadQzcFile(const Path& path) {
+    return Load(path, "QZC", ReadQzc, [&](CollisionMap read) {
+        CollisionMap& map = CurrentScene().collisionMap;
+        ForEachModelOf(map, [](int slot, std::string_view) { FreePolyModelSlot(slot); });
+        map = std::move(read);
+        ForEachModelOf(
+            map, [&](int slot, std::string_view name) { LoadPolyModelFile(slot, FileNamedBy(path, name)); });
+    });
+}
+
+bool LoadQzvFile(const Path& path) {
+    return Load(path, "QZV", ReadQzv, [&](MovieDocument read) {
+        StartNewMovie();
+        Scene& scene = CurrentScene();
+        scene.movie = std::move(read);
+        scene.moviePlayback.loaded = true;
+        scene.moviePlayback.rangeEnd = scene.movie.length;
+        scene.moviePlayback.loop = false;
+        for (int index = 0; index < CountOf(scene.movie.items); ++index) {
+            if (!scene.movie.items[index].fileName.empty())
+                LoadMovieMedia(index, scene.movie.items[index], path);
+        }
+    });
+}
+
+}  // namespace qz

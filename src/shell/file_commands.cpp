@@ -1,0 +1,220 @@
+#include "shell/file_commands.h"
+
+#include "foreign/lwo.h"
+#include "foreign/mx.h"
+#include "foreign/x.h"
+#include "model/formats/qza.h"
+#include "model/formats/qzb.h"
+#include "model/formats/qzc.h"
+#include "model/formats/qzm.h"
+#include "model/formats/qzo.h"
+#include "model/formats/qzp.h"
+#include "model/formats/qzv.h"
+#include "render/textures.h"
+#include "resources/messages.h"
+#include "resources/preview.h"
+#include "shell/context.h"
+#include "shell/document_files.h"
+#include "shell/file_access.h"
+#include "shell/file_dialogs.h"
+#include "shell/model_files.h"
+#include "shell/slots.h"
+#include "shell/view_fit.h"
+#include "shell/views.h"
+
+namespace qz {
+namespace {
+
+// Nothing that pointed into the model before means anything in the one that is now in slot 0.
+void AdoptNewPolyModel() {
+    Context().layer = 0;
+    Context().selectedBone = 0;
+    Selection().Clear();
+    CurrentPolyModel()->outlineOpen.set();
+    ReadBackPolyModelTexturePixels(CurrentScene(), 0);
+    FitAllViews();
+    RefreshModePanels();
+}
+
+void OpenPolyModel(const std::optional<Path>& path, std::string_view format = {}) {
+    if (path && LoadPolyModelFile(0, *path, format))
+        AdoptNewPolyModel();
+}
+
+void PromptImport(std::string_view format) {
+    OpenPolyModel(ShowOpenFileDialog(format), format);
+}
+
+enum class Offer { DOCUMENT_NAME, NO_NAME };
+
+// The path when the document was saved.
+template <typename Document>
+std::optional<Path> PromptSave(const Document* document, std::string_view format,
+                               Result<Bytes> (*write)(const Document&), Offer offer = Offer::DOCUMENT_NAME) {
+    if (!document) {
+        ShowMessage(kNothingToSave);
+        return std::nullopt;
+    }
+    const auto path = ShowSaveFileDialog(format, offer == Offer::DOCUMENT_NAME ? document->name : "");
+    return path && SaveDocument(*path, write(*document)) ? path : std::nullopt;
+}
+
+// The name that the map is to keep, when a model was loaded.
+std::optional<std::string> PromptCollisionModel(int slot) {
+    const auto path = ShowOpenFileDialog("QZP");
+    const auto name = path ? StorableNameOf(*path, CurrentScene().collisionMap.name) : std::nullopt;
+    if (!name || !LoadPolyModelFile(slot, *path))
+        return std::nullopt;
+    RequestRedrawAll();
+    return name;
+}
+
+}  // namespace
+
+void StartNewPolyModel() {
+    CreatePolyModelSlot(0);
+    AdoptNewPolyModel();
+}
+
+void PromptOpenAnyAsQzp() {
+    OpenPolyModel(ShowOpenFileDialogAny(kModelFileFilters, kOpenAnyTitle));
+}
+
+void PromptOpenQzpFile() {
+    OpenPolyModel(ShowOpenFileDialog("QZP"));
+}
+
+void PromptSaveQzpFile() {
+    if (PromptSave(CurrentPolyModel(), "QZP", WriteQzp))
+        CurrentPolyModel()->version = kPolyModelVersion;
+}
+
+void PromptOpenQzmFile() {
+    const auto path = ShowOpenFileDialog("QZM");
+    if (path && CurrentPolyModel() && LoadQzmFile(*CurrentPolyModel(), *path))
+        RefreshModePanels();
+}
+
+void PromptSaveQzmFile() {
+    PromptSave(CurrentPolyModel(), "QZM", WriteQzm, Offer::NO_NAME);
+}
+
+void PromptImportDxfFile() {
+    PromptImport("DXF");
+}
+
+void PromptImportLwoFile() {
+    PromptImport("LWO");
+}
+
+void PromptImportMqoFile() {
+    PromptImport("MQO");
+}
+
+void PromptImportMxFile() {
+    PromptImport("MX");
+}
+
+void PromptImportRokFile() {
+    PromptImport("ROK");
+}
+
+void PromptImportXFile() {
+    PromptImport("X");
+}
+
+void PromptExportLwoFile() {
+    PromptSave(CurrentPolyModel(), "LWO", ExportLwo);
+}
+
+void PromptExportMxFile() {
+    PromptSave(CurrentPolyModel(), "MX", ExportMx);
+}
+
+void PromptExportXFile() {
+    PromptSave(CurrentPolyModel(), "X", ExportX, Offer::NO_NAME);
+}
+
+void PromptOpenQzoFile() {
+    if (const auto path = ShowOpenFileDialog("QZO"); path && LoadObject3DFile(0, *path)) {
+        Context().layer = 0;
+        Context().currentPart = std::min(1, CountOf(CurrentObject3D()->parts) - 1);
+        RefreshModePanels();
+    }
+}
+
+void PromptSaveQzoFile() {
+    PromptSave(CurrentObject3D(), "QZO", WriteQzo);
+}
+
+void PromptOpenQzbFile() {
+    if (const auto path = ShowOpenFileDialog("QZB"); path && LoadQzbFile(0, *path)) {
+        Context().layer = 0;
+        Context().selectedBone = 0;
+        Selection().Clear();
+        ReadBackBoneModel2DTexturePixels(CurrentScene(), 0);
+        RefreshModePanels();
+    }
+}
+
+void PromptSaveQzbFile() {
+    if (CurrentBoneModel2D() && PromptSave(CurrentBoneModel2D(), "QZB", WriteQzb))
+        CurrentBoneModel2D()->version = kQzbWrittenVersion;
+}
+
+void StartNewObject2D() {
+    CreateObject2DSlot(0);
+    Context().currentPart = 0;
+    RefreshModePanels();
+}
+
+void PromptOpenQzaFile() {
+    if (const auto path = ShowOpenFileDialog("QZA"); path && LoadQzaFile(0, *path)) {
+        Context().selectedBone = 0;
+        Context().currentPart = std::min(Context().currentPart, CountOf(CurrentObject2D()->parts) - 1);
+        RefreshModePanels();
+    }
+}
+
+void PromptSaveQzaFile() {
+    if (PromptSave(CurrentObject2D(), "QZA", WriteQza))
+        CurrentObject2D()->version = kObject2DVersion;
+}
+
+void PromptOpenQzcFile() {
+    if (const auto path = ShowOpenFileDialog("QZC"); path && LoadQzcFile(*path))
+        RefreshModePanels();
+}
+
+void PromptSaveQzcFile() {
+    CollisionMap& map = CurrentScene().collisionMap;
+    if (const auto path = PromptSave(&map, "QZC", WriteQzc)) {
+        map.name = path->filename();
+        map.version = kCollisionMapVersion;
+    }
+}
+
+void PromptLoadCollisionMesh() {
+    if (const auto name = PromptCollisionModel(kGroundMeshSlot))
+        CurrentScene().collisionMap.groundMeshName = *name;
+}
+
+void PromptLoadBackgroundModel() {
+    if (const auto name = PromptCollisionModel(kFirstCollisionModelSlot)) {
+        CurrentScene().collisionMap.models[0] = {.used = true, .name = *name};
+        Context().layer = kFirstCollisionModelSlot;
+    }
+}
+
+void PromptOpenQzvFile() {
+    if (const auto path = ShowOpenFileDialog("QZV", kOpenMovieTitle); path && LoadQzvFile(*path)) {
+        Context().layer = 0;
+        RefreshModePanels();
+    }
+}
+
+void PromptSaveQzvFile() {
+    PromptSave(&CurrentScene().movie, "QZV", WriteQzv);
+}
+
+}  // namespace qz

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "shell/module_state.h"
+#include "shell/settings_file.h"
+
+namespace qz {
+
+// The views' layouts live in the view table while the program runs, and the main window knows its own.
+inline AppSettings& Settings() {
+    return StateOf<AppSettings>();
+}
+
+inline AppOptions& Options() {
+    return Settings().options;
+}
+
+// Reads the settings file, if there is one, puts its options into effect and shows the main window maximised.
+void LoadSettings();
+
+// A failure is shown, and leaves the old file.
+void SaveSettings();
+
+// Whether the toon option was on when the program started.
+bool ToonAtStartup();
+
+}  // namespace qz

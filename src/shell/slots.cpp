@@ -1,0 +1,45 @@
+#include "shell/slots.h"
+
+#include "model/movie_timeline.h"
+#include "render/textures.h"
+#include "shell/context.h"
+#include "shell/view_drawing.h"
+
+namespace qz {
+
+PolyModel& CreatePolyModelSlot(int slot, PolyModel model) {
+    ReleasePolyModelSlot(slot);
+    return CurrentScene().polyModels[slot].emplace(std::move(model));
+}
+
+BoneModel2D& CreateBoneModel2DSlot(int slot, BoneModel2D model) {
+    BoneModel2DTextures(slot) = {};
+    return CurrentScene().boneModels2D[slot].emplace(std::move(model));
+}
+
+Object2D& CreateObject2DSlot(int slot, Object2D object) {
+    Object2DTextures(slot) = {};
+    return CurrentScene().objects2D[slot].emplace(std::move(object));
+}
+
+Object3D& CreateObject3DSlot(int slot, Object3D object) {
+    ReleaseObject3DSlot(slot);
+    return CurrentScene().objects3D[slot].emplace(std::move(object));
+}
+
+void FreePolyModelSlot(int slot) {
+    ReleasePolyModelSlot(slot);
+    CurrentScene().polyModels[slot].reset();
+}
+
+void StartNewMovie() {
+    NewMovie(CurrentScene());
+    for (int slot = 0; slot < kPolyModelSlotCount; ++slot)
+        ReleasePolyModelSlot(slot);
+    for (int slot = 0; slot < kBoneModel2DSlotCount; ++slot)
+        BoneModel2DTextures(slot) = {};
+    for (int item = 0; item < kMaxMovieItems; ++item)
+        ReleaseImageSlot(ImageHandles()[item]);
+}
+
+}  // namespace qz

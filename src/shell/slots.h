@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/scene.h"
+
+namespace qz {
+
+// These put a record into a slot of the current scene, and drop what the renderer held for the one before.
+PolyModel& CreatePolyModelSlot(int slot, PolyModel model = {});
+BoneModel2D& CreateBoneModel2DSlot(int slot, BoneModel2D model = {});
+Object2D& CreateObject2DSlot(int slot, Object2D object = {});
+Object3D& CreateObject3DSlot(int slot, Object3D object = {});
+
+void FreePolyModelSlot(int slot);
+
+// NewMovie, and the renderer lets go of all that the old movie showed.
+void StartNewMovie();
+
+}  // namespace qz

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "render/camera.h"
+#include "shell/module_state.h"
+#include "shell/view_table.h"
+
+namespace qz {
+
+inline constexpr float kCameraDistancePerZoom = 15.0f;
+
+struct ViewCameraState {
+    // Degrees about the perspective view's pan point.
+    float orbitYaw = -20.0f;
+    float orbitPitch = 20.0f;
+    float viewScale2D = 3.2f;
+};
+
+inline ViewCameraState& ViewCamera() {
+    return StateOf<ViewCameraState>();
+}
+
+// Where the orbit puts the camera of a perspective view.
+Camera OrbitCamera(const View& view);
+
+// Takes every view's pan back to the origin, and the main view to where it shows a standing figure.
+void ResetViewPans();
+
+// For each mouse move: the middle button alone pans the active view, and the right one alone orbits.
+void DragCamera();
+
+// For each idle pass: while Z is held, the left button zooms in and the right one out.
+void ZoomByGesture(float frameTime);
+
+// One notch of the wheel, in the modes where that zooms.
+void ZoomActiveView(bool forward);
+
+}  // namespace qz

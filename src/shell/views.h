@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/ui/window.h"
+#include "shell/module_state.h"
+#include "shell/view_table.h"
+
+namespace qz {
+
+inline ViewTable& Views() {
+    return StateOf<ViewTable>();
+}
+
+inline View& MainView() {
+    return Views().views[kMainView];
+}
+
+inline View& ActiveView() {
+    return Views().views[Views().active];
+}
+
+inline View& DrawnView() {
+    return Views().views[Views().drawn];
+}
+
+// Handlers change the documents and call this; the next idle passes draw the views, one in each.
+void RequestRedrawAll();
+
+// The same, and the current mode's dialogs show the documents anew.
+void RefreshModePanels();
+
+// Follows the active window, except during a drag.
+void UpdateActiveView();
+
+// Creates the main window, hidden. It is view 0.
+void CreateMainWindow();
+ui::MainWindow& MainWindow();
+
+// Null for a view without one.
+ui::DrawingWindow* WindowOfView(int view);
+
+// The editors show the orthographic views while they are entered. Destroying the windows keeps the records.
+void CreateViewWindows();
+void DestroyViewWindows();
+
+// Opens another Front view. False when there are as many views as there can be.
+bool AddViewWindow(Rect frame);
+
+}  // namespace qz
