@@ -18,6 +18,22 @@ PolyFace& AddFace(PolyModel& model, std::initializer_list<Vec3> corners, int gro
     return face;
 }
 
+PolyModel SquareModel(Vec3 center, float side) {
+    const auto corner = [&](float x, float y) { return center + Vec3{x, y, 0.0f} * (side / 2); };
+    PolyModel model;
+    AddFace(model, {corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
+    model.uvs = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    ComputePolyModelNormals(model);
+    return model;
+}
+
+PolyModel WithTexture(PolyModel model, const std::string& name) {
+    model.groups[0].texture = CountOf(model.textures);
+    model.groups[0].color = {};
+    model.textures.push_back({.used = true, .name = name});
+    return model;
+}
+
 PolyModel FullModel(int quads) {
     constexpr float kSide = 20.0f;
     const int columns = TruncateToInt(std::ceil(std::sqrt(quads)));

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Works the built program as a newcomer would, with nothing but the mouse and the keyboard: opens the character,
+# renders it and quits. It runs where there is no Japanese locale, and a decimal comma.
+# usage: from_outside.sh BUILD_FOLDER
+set -euo pipefail
+build=$1
+base=$(mktemp -d --tmpdir "quazibo 試験 XXXXXX")
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$base"' EXIT
+cp -r "$build/Data" "$base"
+cp "$base/Data/System/コリジョンキャラ.QZP" "$base/Data/hero.qzp"
+cd "$base"
+
+export LC_ALL=C.UTF-8
+
+wait_until() {
+    for _ in {1..1200}; do
+        "$@" && return
+        sleep 0.05
+    done
+    echo "timed out: $*" >&2
+    exit 1
+}
+is_active() { [[ $(xdotool getactivewindow getwindowname 2>/dev/null) == "$1" ]]; }
+is_shown() { xdotool search --onlyvisible --name "$1" >/dev/null; }
+click_main_at() { xdotool mousemove --window "$main" "$1" "$2" click 1; }
+
+# Prints the colour in the middle of the picture, as "blue green red".
+render() {
+    click_main_at 110 8
+    wait_until is_active "レンダリング"
+    xdotool key ctrl+a type "$1"
+    xdotool key Return
+    wait_until test -s "$1.BMP"
+    xdotool key Escape
+    wait_until is_active " Quazibo 2005"
+    read -r start < <(od -An -tu4 -j10 -N4 "$1.BMP")
+    read -r width height < <(od -An -tu4 -j18 -N8 "$1.BMP")
+    od -An -tu1 -j$((start + height / 2 * ((width * 3 + 3) / 4 * 4) + width / 2 * 3)) -N3 "$1.BMP" | xargs
+}
+
+LC_ALL=de_DE.UTF-8 "$build/quazibo" &
+program=$!
+wait_until is_shown "編集モード"
+wait_until is_active " Quazibo 2005"
+main=$(xdotool getactivewindow)
+[[ $(render empty) == "128 128 128" ]]
+
+click_main_at 30 8
+xdotool key Down Return
+wait_until is_active "読み込むファイルを選択して下さい"
+xdotool type hero.qzp
+xdotool key Return
+wait_until is_active " Quazibo 2005"
+middle=$(render hero)
+[[ $middle != "128 128 128" ]]
+
+xdotool key Escape
+wait_until is_active "Quazibo 2005"
+xdotool key alt+y
+wait "$program"
+[[ -s Data/System/Quazibo_2005.dat ]]
