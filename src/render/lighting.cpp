@@ -6,8 +6,7 @@
 namespace qz {
 namespace {
 
-// Lays the sphere of normals onto the image with the light's direction at the top, a little clear of the
-// edges.
+// Lays the sphere of normals onto the image, clear of its edges, with the lit side at the top.
 Matrix4 MakeToonTextureTransform(Vec3 light) {
     const bool overhead = light.x == 0.0f && light.z == 0.0f;
     const Vec3 up = overhead ? Vec3{-light.y, 0.0f, 0.0f} : Vec3{0.0f, 1.0f, 0.0f};

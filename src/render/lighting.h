@@ -34,8 +34,7 @@ void SetClearColor(Rgba color);
 void SetShadowColor(LightColor color, float alpha);  // Of the stencil shadows.
 
 // From now on every 3D model is shaded by this image, in place of the light and of its own textures: what
-// faces the light takes the image's top, what faces away its bottom. If it can't be read, models have flat
-// colours.
+// faces the light takes the top, what faces away the bottom. If it can't be read, models have flat colours.
 Status EnableToonShader(const Path& rampImage);
 
 // Puts the light and the toon mapping into what the device draws with.

@@ -10,8 +10,7 @@
 namespace qz {
 namespace {
 
-// A volume starts this far inside its model, so that it does not fight the model's own faces for their
-// pixels.
+// A volume starts this far inside its model, so that it does not flicker against the faces.
 constexpr float kVolumeInset = 0.01f;
 // Its length, as a multiple of the light's distance from the model's origin.
 constexpr float kVolumeLength = 10.0f;

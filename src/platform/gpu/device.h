@@ -10,9 +10,8 @@
 // The one device, which draws every view into one back buffer. Sizes are in logical pixels throughout.
 namespace qz::gpu {
 
-// There is one at most, and it needs a ui::Application. Everything else in this folder needs a device that
-// has started, and every Texture and Buffer must go before it does. It starts anti-aliased, with vertical
-// sync.
+// There is one at most, and it needs a ui::Application. Everything else in this folder needs one that has
+// started, and every Texture and Buffer must go before it does. It starts anti-aliased, with vertical sync.
 class Device {
 public:
     struct Parts;
