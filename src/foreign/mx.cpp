@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "foreign/model_building.h"
 #include "foreign/packed_color.h"
+#include "model/normals.h"
 
 namespace qz {
 namespace {
@@ -84,6 +85,23 @@ void ReadFace(ByteReader& in, ImportedModel& imported, const std::vector<int>& t
         model.uvs.push_back({pixel.x / scale.x, pixel.y / scale.y});
     for (PolyFaceCorner& corner : face.Corners())
         corner.color = corner.uv = corner.vertex;
+}
+
+// The export stores its normals in another order, and with other signs, than files from elsewhere have. Read
+// like those they would light the model from the wrong side, so the faces decide which kind of file this is.
+void TurnExportedNormals(PolyModel& model) {
+    std::vector<Vec3> turned(model.normals.size());
+    float gain = 0.0f;
+    for (const PolyFace& face : model.faces) {
+        const Vec3 outwards = FaceNormal(face, model.positions);
+        for (int corner = 0; corner < kMaxCorners; ++corner) {
+            const int vertex = face.corners[corner].vertex;
+            turned[vertex] = FlipAxes(model.normals[face.corners[kMaxCorners - 1 - corner].vertex]);
+            gain += DotVec3(turned[vertex] - model.normals[vertex], outwards);
+        }
+    }
+    if (gain > 0.0f)
+        model.normals = std::move(turned);
 }
 
 int TextureOfFace(const PolyModel& model, const PolyFace& face) {
@@ -175,6 +193,7 @@ Result<ImportedModel> ImportMx(ByteSpan file, const TextureSizeLookup& textureSi
     while (faces.Remaining() >= kFaceBytes && CountOf(imported.model.faces) < kMaxFaces)
         ReadFace(faces, imported, textureEntries);
     imported.incomplete = faces.Remaining() >= kFaceBytes;
+    TurnExportedNormals(imported.model);
     imported.model.draw.vertexColors = true;
     return FinishModel(std::move(imported));
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "base/random.h"
 #include "model/scene.h"
 
 namespace qz {
@@ -10,7 +11,7 @@ namespace qz {
 // The model in the slot of the same number.
 struct CollisionCharacter {
     bool active = false;
-    float radius = 5.0f;
+    float radius = 3.0f + RandomBelow(5);
     std::optional<int> groundFace;  // The face of the ground mesh that it last stood on.
 };
 

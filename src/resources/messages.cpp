@@ -51,6 +51,10 @@ std::string DescribeFileError(const FileError& error, std::string_view fileName,
     case FileFault::CANNOT_WRITE:
         return Format("%s を保存することができませんでした。", fileName);
     case FileFault::UNSTORABLE_NAME:
+        if (format == "MX") {
+            return Format("%s\n%s に記録できるテクスチャは、名前が半角 15 文字以内の\nBMP ファイルだけです。",
+                          error.name, fileName);
+        }
         return Format(
             "%s\nこのファイル名は、長すぎるか、使えない文字があるので、\n%s に記録することができません。",
             error.name, fileName);

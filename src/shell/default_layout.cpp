@@ -5,7 +5,7 @@ namespace qz {
 DefaultLayout DefaultLayoutFor(Rect area) {
     constexpr int kGap = 4;
     // Wide enough for a title between the buttons that some desktops put on every frame.
-    constexpr int kSelectorWidth = 156;
+    constexpr int kSelectorWidth = 172;
     constexpr int kLayerDialogHeight = 64;
     const auto rightOf = [](Rect other, Size size) {
         return Rect{other.x + other.width + kGap, other.y, size.width, size.height};

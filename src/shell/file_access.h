@@ -21,8 +21,8 @@ auto ReadDocument(const Path& path, std::string_view format, const Parse& parse)
     return document;
 }
 
-inline bool SaveDocument(const Path& path, const Result<Bytes>& content) {
-    return Succeeded(content, path) && Succeeded(SaveFile(path, *content), path);
+inline bool SaveDocument(const Path& path, std::string_view format, const Result<Bytes>& content) {
+    return Succeeded(content, path, format) && Succeeded(SaveFile(path, *content), path);
 }
 
 // The file that a document names. When there is none, a path whose loading fails under that name.

@@ -56,7 +56,7 @@ std::optional<Path> PromptSave(const Document* document, std::string_view format
         return std::nullopt;
     }
     const auto path = ShowSaveFileDialog(format, offer == Offer::DOCUMENT_NAME ? document->name : "");
-    return path && SaveDocument(*path, write(*document)) ? path : std::nullopt;
+    return path && SaveDocument(*path, format, write(*document)) ? path : std::nullopt;
 }
 
 // The name that the map is to keep, when a model was loaded.

@@ -45,9 +45,9 @@ TEST_F(ModelFiles, ASavedModelOpensAgainAsItWas) {
     EXPECT_EQ(opened.name, "한 %s.Qzp");
 
     create_directory(folder / "other");
-    FileMenu(kSaveQzp, folder / "other/copy");
+    FileMenu(kSaveQzp, folder / "other/copy.v2");
     Click("プレビュー");
-    FileMenu(kOpenQzp, folder / "other/copy.QZP");
+    FileMenu(kOpenQzp, folder / "other/copy.v2.QZP");
     CurrentPolyModel()->name = opened.name;
     EXPECT_EQ(*CurrentPolyModel(), opened);
 
@@ -103,8 +103,16 @@ TEST_F(ModelFiles, AFailedSaveIsReported) {
     for (const std::string item : {kSaveQzp.c_str(), "　保存　  ( LWO -> LightWave 5.6 )",
                                    "　保存　  ( MX -> HSP 2.55 )", "　保存　  ( X -> DirectX 9 )"}) {
         Open(SquareModel({}, 4));
-        EXPECT_EQ(FileMenuMessage(item, "/proc/a.out"), "a.out を保存することができませんでした。");
+        EXPECT_THAT(FileMenuMessage(item, "/proc/a"),
+                    testing::MatchesRegex("a\\.[A-Z]+ を保存することができませんでした。"));
     }
+}
+
+TEST_F(ModelFiles, ATextureThatMxCannotNameStopsTheExport) {
+    Open(WithTexture(SquareModel({}, 4), "skin.png"));
+    EXPECT_THAT(FileMenuMessage("　保存　  ( MX -> HSP 2.55 )", folder / "out.MX"),
+                testing::AllOf(HasSubstr("skin.png"), HasSubstr("BMP")));
+    EXPECT_FALSE(exists(folder / "out.MX"));
 }
 
 TEST_F(ModelFiles, EveryForeignFormatComesInByEitherRoadAndShowsLit) {
@@ -158,6 +166,7 @@ TEST_F(ModelFiles, AnExportComesBackAndIsNotOfferedUnderItsSourcesName) {
         FileMenu("読み込み", folder / c.file);
         const Rgba seen = LookAt(kOnSample);
         EXPECT_NE(seen, kBackground) << c.file;
+        EXPECT_GT(seen.g, 180) << c.file << " is not lit";
         EXPECT_EQ(seen.g > seen.r, c.keepsTexture) << c.file;
         const PolyModel& model = *CurrentPolyModel();
         if (c.keepsTexture) {

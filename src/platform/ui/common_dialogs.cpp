@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QUrl>
@@ -66,6 +67,23 @@ void Prepare(QFileDialog& dialog, const FileRequest& request) {
     dialog.selectFile(ToQt(request.defaultName));
 }
 
+// The toolkit takes any dot for the start of an extension, and "model.v2" could not be opened again.
+class SaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override {
+        const QString ending = "." + defaultSuffix();
+        const QString chosen = selectedFiles().value(0);
+        auto* name = findChild<QLineEdit*>("fileNameEdit");
+        if (name && !defaultSuffix().isEmpty() && !QFileInfo(chosen).isDir() &&
+            !chosen.endsWith(ending, Qt::CaseInsensitive))
+            name->setText(name->text() + ending);
+        QFileDialog::accept();
+    }
+};
+
 std::optional<Path> RunFileDialog(QFileDialog& dialog, std::string_view title) {
     dialog.resize(kFileDialogSize);
     dialog.setViewMode(QFileDialog::List);  // The details' dates would come in the desktop's language.
@@ -93,7 +111,7 @@ std::optional<Path> ChooseFileToOpen(const FileRequest& request) {
 }
 
 std::optional<Path> ChooseFileToSave(const FileRequest& request) {
-    QFileDialog dialog(MainWindowState());
+    SaveDialog dialog(MainWindowState());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     Prepare(dialog, request);
     return RunFileDialog(dialog, request.title);

@@ -29,7 +29,7 @@ struct FileRequest {
     std::vector<FileFilter> filters;
     Path folder;
     std::string defaultName;
-    std::string defaultExtension;  // Appended to a name that has none. Empty or "*" appends nothing.
+    std::string defaultExtension;  // Appended to a name that lacks it. Empty or "*" appends nothing.
 };
 
 // The paths are absolute, and the process's current folder is left alone.
