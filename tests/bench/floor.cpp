@@ -32,6 +32,13 @@ std::vector<gpu::Vertex> Curved(const std::vector<gpu::Vertex>& triangles) {
 
 }  // namespace
 
+Image Chequers() {
+    Image image({256, 256});
+    for (int i = 0; i < CountOf(image.pixels); ++i)
+        image.pixels[i] = (i / 16 + i / 16 / 256) % 2 == 0 ? Rgba{250, 200, 90} : Rgba{60, 90, 200};
+    return image;
+}
+
 void MeasureFrames(benchmark::State& state, const std::function<void()>& frame) {
     constexpr int kWarmUpFrames = 3;
     for (int i = 0; i < kWarmUpFrames; ++i)

@@ -13,6 +13,9 @@
 // presented. The drawing budgets are multiples of it.
 namespace qz {
 
+// The texture that the measured models wear.
+Image Chequers();
+
 // Times `frame`, once the driver has compiled what it needs.
 void MeasureFrames(benchmark::State& state, const std::function<void()>& frame);
 

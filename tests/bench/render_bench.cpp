@@ -1,10 +1,8 @@
 #include "bench/budget.h"
 #include "bench/floor.h"
 #include "platform/ui/application.h"
-#include "render/camera.h"
 #include "render/device_types.h"
 #include "render/frame_pass.h"
-#include "render/lighting.h"
 #include "render/primitives.h"
 #include "render/renderer.h"
 #include "support/sample_models.h"
@@ -12,14 +10,11 @@
 namespace qz {
 namespace {
 
-gpu::Texture Chequers() {
-    Image image({256, 256});
-    for (int i = 0; i < CountOf(image.pixels); ++i)
-        image.pixels[i] = (i / 16 + i / 16 / 256) % 2 == 0 ? Rgba{250, 200, 90} : Rgba{60, 90, 200};
-    return {image, gpu::Texture::Levels::MIPMAPS};
+gpu::Texture ChequerTexture() {
+    return {Chequers(), gpu::Texture::Levels::MIPMAPS};
 }
 
-// The maximised main window, seen from where the program's camera starts.
+// The maximised main window, with nothing else of the program.
 struct Stage {
     ui::Application application;
     Renderer renderer;
@@ -32,9 +27,6 @@ struct Stage {
         ui::ProcessEvents();
         setup.viewSize = window.ClientSize();
         SetVsync(false);
-        SetCameraTarget({0, 8, 0});
-        SetCameraEye({15, 24, -42});
-        SetLightPosition(GetCamera().eye);
     }
 
     void Measure(benchmark::State& state) {
@@ -45,32 +37,9 @@ struct Stage {
     }
 };
 
-PolyModel TexturedModel(Shading shading) {
-    PolyModel model = FullModel();
-    model.textures.push_back({.used = true});
-    model.groups[0] = {.texture = 1, .shading = shading};
-    return model;
-}
-
-void DrawModel(benchmark::State& state, Shading shading) {
-    Stage stage;
-    stage.scene->polyModels[0] = TexturedModel(shading);
-    PolyModelTextures(0)[1].texture = Chequers();
-    stage.Measure(state);
-}
-BENCHMARK_CAPTURE(DrawModel, smooth, Shading::GOURAUD);
-BENCHMARK_CAPTURE(DrawModel, curved, Shading::CURVED);
-
-void DrawModelFloor(benchmark::State& state, Shading shading) {
-    const Stage stage;
-    MeasureModelFloor(state, stage.window, TexturedModel(shading), Chequers());
-}
-BENCHMARK_CAPTURE(DrawModelFloor, smooth, Shading::GOURAUD);
-BENCHMARK_CAPTURE(DrawModelFloor, curved, Shading::CURVED);
-
 // The full model, flattened onto the screen.
 BoneModel2D FlatModel() {
-    const PolyModel source = TexturedModel(Shading::GOURAUD);
+    const PolyModel source = WithTexture(FullModel(), "");
     BoneModel2D model;
     static_cast<Mesh&>(model) = source;
     model.inUse = true;
@@ -96,7 +65,7 @@ void ForEachEdge(const BoneModel2D& model, auto visit) {
 void DrawFlatModel(benchmark::State& state) {
     Stage stage;
     stage.scene->boneModels2D[0] = FlatModel();
-    BoneModel2DTextures(0)[1].texture = Chequers();
+    BoneModel2DTextures(0)[1].texture = ChequerTexture();
     stage.Measure(state);
 }
 BENCHMARK(DrawFlatModel);
@@ -109,7 +78,7 @@ void DrawFlatModelFloor(benchmark::State& state) {
         for (const gpu::Index corner : FanOf(face.cornerCount))
             vertices.push_back(VertexOf(model, face.corners[corner]));
     }
-    const gpu::Texture texture = Chequers();
+    const gpu::Texture texture = ChequerTexture();
     MeasureFloor(state, stage.window, {&texture, gpu::Space::SCREEN}, gpu::Primitive::TRIANGLES, vertices);
 }
 BENCHMARK(DrawFlatModelFloor);
@@ -139,10 +108,8 @@ void DrawLinesFloor(benchmark::State& state) {
 BENCHMARK(DrawLinesFloor);
 
 const Budgets kBudgets{
-    RatioBudget("Pose, draw and present a full model", "DrawModel/smooth", 1.25, "DrawModelFloor/smooth"),
-    RatioBudget("  with a curved group", "DrawModel/curved", 1.5, "DrawModelFloor/curved"),
-    RatioBudget("  as a 2D model", "DrawFlatModel", 1.5, "DrawFlatModelFloor"),
-    RatioBudget("  as 40,000 screen lines", "DrawLines", 1.25, "DrawLinesFloor"),
+    RatioBudget("A full 2D model, to its floor", "DrawFlatModel", 1.5, "DrawFlatModelFloor"),
+    RatioBudget("40,000 screen lines, to their floor", "DrawLines", 1.25, "DrawLinesFloor"),
 };
 
 }  // namespace
