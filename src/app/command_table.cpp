@@ -21,8 +21,8 @@ void ConfirmExit() {
 }
 
 void OpenDownloadPage() {
-    constexpr std::string_view kAddress = QUAZIBO_DOWNLOAD_PAGE;
-    if (kAddress.empty())
+    constexpr char kAddress[] = QUAZIBO_DOWNLOAD_PAGE;
+    if (std::string_view(kAddress).empty())
         ShowMessage(kNoDownloadPage);
     else if (!ui::OpenWebAddress(kAddress))
         ShowMessage(Format(kCannotOpen, kAddress));

@@ -62,7 +62,7 @@ std::optional<Path> PromptSave(const Document* document, std::string_view format
 // The name that the map is to keep, when a model was loaded.
 std::optional<std::string> PromptCollisionModel(int slot) {
     const auto path = ShowOpenFileDialog("QZP");
-    const auto name = path ? StorableNameOf(*path, CurrentScene().collisionMap.name) : std::nullopt;
+    auto name = path ? StorableNameOf(*path, CurrentScene().collisionMap.name) : std::nullopt;
     if (!name || !LoadPolyModelFile(slot, *path))
         return std::nullopt;
     RequestRedrawAll();
