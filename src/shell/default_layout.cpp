@@ -19,7 +19,8 @@ DefaultLayout DefaultLayoutFor(Rect area) {
     layout.undo = below(layout.modeSelector, {208, 234});
     layout.subModeSelector = rightOf(layout.modeSelector, {kSelectorWidth, 224});
     layout.top = rightOf(layout.subModeSelector, {200, 180});
-    layout.front = below(layout.top, {200, 255});
+    layout.front = below(layout.subModeSelector, {200, 255});
+    layout.front.x = layout.undo.x + layout.undo.width + kGap;
     layout.group = {area.x + area.width - 262, area.y + kLayerDialogHeight, 262, 515};
     layout.side = {layout.group.x - kGap - 150, layout.front.y, 150, 255};
     return layout;

@@ -18,7 +18,7 @@ namespace {
 struct ViewWindows {
     std::unique_ptr<ui::MainWindow> main;
     std::array<std::unique_ptr<ui::ViewWindow>, kMaxViews> others;
-    Size refusedMainSize;  // A size that the desktop kept although it was asked for another.
+    Size settledMainSize;
 };
 
 ViewWindows& Windows() {
@@ -72,7 +72,8 @@ void KeepMainWindowInShape() {
     ui::MainWindow& window = MainWindow();
     Rect frame = window.Frame();
     const Size size{frame.width, frame.height};
-    const Size refused = std::exchange(Windows().refusedMainSize, size);
+    // A desktop that has kept the size although it was asked for another is not asked again.
+    const Size refused = std::exchange(Windows().settledMainSize, size);
     frame.height = (frame.width + 6) * 3 / 4 + 44;
     if (!window.IsMaximized() && frame.height != size.height && size != refused)
         window.Place(frame);
@@ -159,7 +160,7 @@ void UpdateActiveView() {
 void CreateMainWindow() {
     ui::ViewHandlers handlers = CommonHandlers(kMainView);
     handlers.command = Hooks().command;
-    handlers.placed = KeepMainWindowInShape;
+    handlers.settled = KeepMainWindowInShape;
     handlers.close = Hooks().quit;
     Windows().main = std::make_unique<ui::MainWindow>(kProgramTitle, handlers);
     MainView().clientSize = MainWindow().ClientSize();

@@ -136,7 +136,7 @@ using MainWindowShape = Scenario;
 TEST_F(MainWindowShape, TheHeightFollowsTheWidthOnceItIsNotMaximised) {
     Resize({794, 300});
     EXPECT_TRUE(WaitUntil([] { return Frame().height == 644; }));
-    Resize({794, 300});
+    Resize({794, 400});
     EXPECT_TRUE(WaitUntil([] { return Frame().height == 644; }));
     EXPECT_EQ(Look().size, MainView().clientSize);
 

@@ -93,7 +93,7 @@ void PlaceWindow(WindowState& window, QRect frame) {
 
     window.centeredSize.reset();
     window.placedFrame = frame;
-    window.normalFrame = frame;
+    window.normalFrame = window.settledNormalFrame = frame;
     if (window.isMaximized())
         window.setWindowState(Qt::WindowNoState);
     const QRect inner = frame - margins;

@@ -1,27 +1,9 @@
 #include <QGuiApplication>
-#include <bitset>
-#include <climits>
-#include <cstdlib>
-
-#include <xcb/xcb.h>
 
 #include "platform/ui/repeat_filter_private.h"
+#include "platform/ui/server_state_private.h"
 
 namespace qz::ui {
-namespace {
-
-bool IsStillDown(quint32 scanCode) {
-    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return false;
-    const std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> keymap(
-        xcb_query_keymap_reply(x11->connection(), xcb_query_keymap(x11->connection()), nullptr), &std::free);
-    const size_t byte = scanCode / CHAR_BIT;
-    return keymap && byte < std::size(keymap->keys) &&
-           std::bitset<CHAR_BIT>(keymap->keys[byte])[scanCode % CHAR_BIT];
-}
-
-}  // namespace
 
 bool RepeatFilter::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWindowType())
@@ -36,7 +18,7 @@ bool RepeatFilter::eventFilter(QObject* watched, QEvent* event) {
         return false;
 
     const auto& release = static_cast<QKeyEvent&>(*event);
-    if (release.isAutoRepeat() || !IsStillDown(release.nativeScanCode()))
+    if (release.isAutoRepeat() || !IsKeyDownAtServer(release.nativeScanCode()))
         return false;
     release_.reset(release.clone());
     releasedIn_ = watched;

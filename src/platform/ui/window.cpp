@@ -8,6 +8,7 @@
 
 #include "platform/ui/area_private.h"
 #include "platform/ui/convert_private.h"
+#include "platform/ui/server_state_private.h"
 #include "platform/ui/window_private.h"
 
 namespace qz::ui {
@@ -20,6 +21,8 @@ struct Registry {
 };
 
 Registry registry;
+
+constexpr std::chrono::milliseconds kSettlingTime{200};
 
 Qt::WindowFlags FlagsOf(WindowKind kind, bool closeBox) {
     if (kind == WindowKind::MAIN)
@@ -94,6 +97,7 @@ WindowState::WindowState(WindowKind windowKind, bool closeBox, ViewHandlers wind
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetNoConstraint);
     column->setMenuBar(menuBar);
+    connect(&settling, &QTimer::timeout, this, &WindowState::Settle);
 }
 
 void WindowState::SendCommand(Id id) {
@@ -104,6 +108,17 @@ void WindowState::SendCommand(Id id) {
 void WindowState::RefreshNow() {
     refreshDue.reset();
     Call(refresh);
+}
+
+void WindowState::Settle() {
+    if (IsButtonDownAtServer())
+        return;
+    settling.stop();
+    // A maximised size that was reported ahead of its state has been taken for the normal one.
+    if (isMaximized() || isMinimized())
+        normalFrame = settledNormalFrame;
+    settledNormalFrame = normalFrame;
+    Call(handlers.settled);
 }
 
 bool WindowState::event(QEvent* event) {
@@ -119,6 +134,8 @@ bool WindowState::event(QEvent* event) {
     case QEvent::WindowStateChange:
         if (!isMaximized() && !isMinimized())
             normalFrame = geometry() + UsualMargins(kind);
+        if (kind == WindowKind::MAIN)
+            settling.start(kSettlingTime);
         Call(handlers.placed);
         break;
     case QEvent::WindowActivate:

@@ -51,6 +51,9 @@ private:
 struct ViewHandlers {
     std::function<void(Id)> command;
     std::function<void()> placed;  // Moved, resized, maximised or restored.
+    // For the main window, after that: once the user has let go and the desktop has reported both the new
+    // size and the new state.
+    std::function<void()> settled;
     std::function<void()> activated;
     std::function<void()> close;  // The user asks for it; the window stays until its owner destroys it.
     AreaHandlers area;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -49,6 +50,7 @@ struct WindowState : QWidget {
 
     void SendCommand(Id id);
     void RefreshNow();
+    void Settle();
 
     Window* owner = nullptr;  // Null once the Window is gone.
     const WindowKind kind;
@@ -63,6 +65,8 @@ struct WindowState : QWidget {
     QRect placedFrame;                  // What Place made of the last request.
     std::optional<QSize> centeredSize;  // The inner size, while it stands where CenterWindow put it.
     QRect normalFrame;
+    QRect settledNormalFrame;
+    QTimer settling;
     bool framed = false;  // Whether the desktop has shown it, and so has told the widths of its frame.
 
     std::function<void()> refresh;
