@@ -16,7 +16,7 @@ void ExerciseSettings(ByteSpan file) {
 }
 
 const FuzzTargets kTargets{
-    {"Settings", [] { return std::vector<Bytes>{SampleSettings()}; }, ExerciseSettings}};
+    {"settings", [] { return std::vector<Bytes>{SampleSettings()}; }, ExerciseSettings}};
 
 }  // namespace
 }  // namespace qz
