@@ -59,6 +59,7 @@ constexpr struct {
 
     {OPEN_QZO, PromptOpenQzoFile},
     {SAVE_QZO, PromptSaveQzoFile},
+    {NEW_BONE_MODEL_2D, StartNewBoneModel2D},
     {OPEN_QZB, PromptOpenQzbFile},
     {SAVE_QZB, PromptSaveQzbFile},
     {NEW_OBJECT_2D, StartNewObject2D},

@@ -8,12 +8,19 @@
 #include "shell/input_state.h"
 #include "shell/modes.h"
 #include "shell/settings.h"
+#include "shell/tool_dialog.h"
 #include "shell/view_camera.h"
 #include "shell/view_drawing.h"
 #include "shell/views.h"
 
 namespace qz {
 namespace {
+
+constexpr int kPassesPerRepaint = 4;
+
+struct IdleState {
+    int passesSinceRepaint = 0;
+};
 
 // The collision and movie modes move the camera themselves, and a script moves the light too.
 void PlaceCameraAndLight(MainMode mode) {
@@ -52,6 +59,11 @@ bool RunIdlePass() {
     UpdateFrame(TakeFrameTime());
 
     const std::optional<int> chosen = ChooseViewToDraw(Views());
+    // The dialogs' pictures can lag a little while views wait, but not once the loop is about to sleep.
+    if (int& passes = StateOf<IdleState>().passesSinceRepaint; ++passes == kPassesPerRepaint || !chosen) {
+        passes = 0;
+        RepaintDirtyPanels();
+    }
     if (!chosen)
         return false;
     const bool activeOnly = Mode().editorPlaying && (Options().updateEditedViewOnly || Mouse().right);

@@ -2,9 +2,11 @@
 
 #include "app/command_table.h"
 #include "resources/commands.h"
+#include "shell/file_commands.h"
 #include "shell/input_state.h"
 #include "shell/modes.h"
 #include "shell/option_dialog.h"
+#include "shell/undo.h"
 #include "shell/view_camera.h"
 #include "shell/view_fit.h"
 #include "shell/views.h"
@@ -23,7 +25,7 @@ void RouteMouseMove() {
 }
 
 void RouteButtonDown(MouseButton button) {
-    const EditorModeController& mode = CurrentMode();
+    const EditorModeController mode = CurrentMode();
     (button == MouseButton::LEFT     ? mode.leftDown
      : button == MouseButton::MIDDLE ? mode.middleDown
                                      : mode.rightDown)();
@@ -31,7 +33,7 @@ void RouteButtonDown(MouseButton button) {
 
 void RouteButtonUp(MouseButton button) {
     RequestRedrawAll();
-    const EditorModeController& mode = CurrentMode();
+    const EditorModeController mode = CurrentMode();
     (button == MouseButton::LEFT     ? mode.leftUp
      : button == MouseButton::MIDDLE ? mode.middleUp
                                      : mode.rightUp)();
@@ -43,6 +45,10 @@ void RunShortcut(Key key) {
         return RunCommand(Command::EXIT);
     case Key::F:
         return FitViewToSelection();
+    case Key::I:
+        return RedoStep();
+    case Key::U:
+        return UndoStep();
     case Key::O:
         return OpenOptionDialog();
     case Key::F2:
@@ -55,6 +61,8 @@ void RunShortcut(Key key) {
         if (Mode().main != MODE_PROGRAM)
             RefreshModePanels();
         return;
+    case Key::F9:
+        return QuickLoad();
     default:
         return;
     }

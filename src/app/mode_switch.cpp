@@ -1,5 +1,8 @@
 #include "app/mode_switch.h"
 
+#include "editor2d/model_editor_2d.h"
+#include "editor3d/layers.h"
+#include "editor3d/model_editor_3d.h"
 #include "resources/messages.h"
 #include "resources/mode_selector.h"
 #include "shell/context.h"
@@ -32,11 +35,9 @@ SubMode FirstSubModeOf(MainMode mode) {
                                    : SUBMODE_NONE;
 }
 
-// Every mode starts afresh, so choosing any of them costs the model that is being edited.
+// Every mode starts afresh, so choosing any of them costs the models that are being edited.
 bool MayDiscardModel() {
-    const PolyModel* model = CurrentPolyModel();
-    return !EditsPolyModel(Mode().sub) || !model || model->faces.empty() ||
-           AskQuestion(kDiscardModelQuestion);
+    return Mode().main != MODE_3D_MODEL || !AnyLayerHasFaces() || AskQuestion(kDiscardModelQuestion);
 }
 
 void ChooseMode(MainMode mode) {
@@ -54,13 +55,22 @@ void ShowCurrentMode(ui::Dialog& dialog) {
 
 }  // namespace
 
-const EditorModeController& ControllerOf(MainMode mode) {
-    static const EditorModeController kNoController;
-    return mode == MODE_PREVIEW ? kPreviewMode : kNoController;
+EditorModeController ControllerOf(MainMode mode) {
+    switch (mode) {
+    case MODE_PREVIEW:
+        return kPreviewMode;
+    case MODE_2D_MODEL:
+        return ModelEditor2D();
+    case MODE_3D_MODEL:
+        return ModelEditor3D();
+    default:
+        return {};
+    }
 }
 
 void SwitchMode(MainMode mode) {
-    if (mode != Mode().main) {
+    // An editor that is chosen again starts over in another sub-mode, so the old one has to be left.
+    if (mode != Mode().main || Mode().sub != SUBMODE_NONE) {
         MainWindow().SetMenu({});
         CurrentMode().leave();
     }
@@ -76,9 +86,7 @@ void OpenModeSelector() {
     ui::DialogProcedure procedure{.refresh = ShowCurrentMode};
     for (const auto& entry : kModeButtons)
         procedure.commands.push_back({entry.button, [mode = entry.mode](ui::Dialog&) { ChooseMode(mode); }});
-    const Rect frame = DefaultLayoutFor(MainWindow().ClientRectOnScreen()).modeSelector;
-    StateOf<ModeSelectorState>().dialog.Open(kModeSelectorDialog, procedure,
-                                             Rect{frame.x, frame.y, frame.width, 0});
+    StateOf<ModeSelectorState>().dialog.Open(kModeSelectorDialog, procedure, kModeSelectorPlace);
 }
 
 }  // namespace qz

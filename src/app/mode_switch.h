@@ -4,7 +4,7 @@
 
 namespace qz {
 
-const EditorModeController& ControllerOf(MainMode mode);
+EditorModeController ControllerOf(MainMode mode);
 
 // Leaves the current mode, unless it is this one, and enters this one.
 void SwitchMode(MainMode mode);

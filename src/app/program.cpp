@@ -32,7 +32,7 @@ void PrintFailure(const std::string& reason) {
 }
 
 void StartUpShell(const Path& startFolder) {
-    Hooks() = {.currentMode = []() -> const EditorModeController& { return ControllerOf(Mode().main); },
+    Hooks() = {.currentMode = [] { return ControllerOf(Mode().main); },
                .mouse = RouteMouse,
                .key = RouteKey,
                .command = RunCommand,

@@ -69,7 +69,7 @@ Status LoadImageTexture(ImageTexture& target, const Path& path) {
     gpu::Texture texture = isQzi ? MakeQziTexture(*image) : MakeKeyedTexture(*image);
     if (!texture)
         return FileError{FileFault::CANNOT_OPEN};
-    target = {std::move(texture), image->size};
+    target = {std::move(texture), image->size, path};
     return {};
 }
 

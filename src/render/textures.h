@@ -13,6 +13,7 @@ namespace qz {
 struct ImageTexture {
     gpu::Texture texture;
     Size imageSize;
+    Path file;
 };
 
 // The size that an image which could not be loaded is taken to have.

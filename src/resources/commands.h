@@ -27,6 +27,7 @@ enum class Command {
 
     OPEN_QZO,
     SAVE_QZO,
+    NEW_BONE_MODEL_2D,
     OPEN_QZB,
     SAVE_QZB,
     NEW_OBJECT_2D,

@@ -13,6 +13,8 @@ struct CurrentContext {
     int layer = 0;  // The slot of the current 3D model and of the current 2D bone model.
     int selectedBone = 0;
     int currentPart = 0;
+    int currentGroup = 0;
+    int currentTexture = 0;
 };
 
 inline CurrentContext& Context() {
@@ -41,15 +43,24 @@ inline Object3D* CurrentObject3D() {
     return RecordIn(CurrentScene().objects3D, 0);
 }
 
+// The 2D bone model in the 2D editor, and elsewhere the 3D model.
+Mesh* CurrentMesh();
+
+// Brings the current bone, part, group, texture and motion, and the selection, within the document that is
+// being edited. RefreshModePanels does this.
+void KeepContextWithinDocument();
+
 // What is selected of the current 2D or 3D model.
 struct SelectionBuffers {
     bool faceSelectMode = true;
     std::bitset<kMaxPolygons> faces;
     std::bitset<kMaxVertices> vertices;
+    std::bitset<kMaxVertices> uvs;
 
     void Clear() {
         faces.reset();
         vertices.reset();
+        uvs.reset();
     }
 };
 

@@ -1,24 +1,30 @@
 #pragma once
 
+#include "shell/dialog_place.h"
 #include "shell/settings_file.h"
 
 namespace qz {
 
-// Where windows stand on a first start. None hides the menu bar or another, from a desktop of 1024 x 768 up.
-// The two selectors' places are not remembered.
-struct DefaultLayout {
-    Rect modeSelector;
-    Rect subModeSelector;
-    Rect top;
-    Rect front;
-    Rect side;
-    Rect undo;
-    Rect group;
-};
+// Where the windows that several modes share stand on a first start. None hides the menu bar or another, from
+// a desktop of 1024 x 768 up.
+
+inline constexpr int kWindowGap = 4;
+
+// Wide enough for a title between the buttons that some desktops put on every frame.
+inline constexpr int kSelectorWidth = 172;
+inline constexpr int kModeSelectorHeight = 318;
+// Other windows keep right of this, or below the selectors, which end at 515.
+inline constexpr int kRightOfSelectors = kSelectorWidth + kWindowGap;
+
+inline constexpr Docked kModeSelectorPlace{Corner::TOP_LEFT, {}, {kSelectorWidth, 0}};
+inline constexpr Docked kSubModeSelectorPlace{
+    Corner::TOP_LEFT, {0, kModeSelectorHeight + kWindowGap}, {kSelectorWidth, 0}};
+inline constexpr Docked kLayerDialogPlace{Corner::TOP_RIGHT};
+
+inline constexpr Size kUndoDialogSize{208, 234};
+inline constexpr Size kGroupDialogSize{262, 515};
 
 // `area` is the maximised main window's drawing area on the screen.
-DefaultLayout DefaultLayoutFor(Rect area);
-
 AppSettings DefaultSettings(Rect area, Rect mainWindow);
 
 }  // namespace qz

@@ -10,35 +10,51 @@
 #include "model/formats/qzo.h"
 #include "model/formats/qzp.h"
 #include "model/formats/qzv.h"
-#include "render/textures.h"
 #include "resources/messages.h"
+#include "resources/model_editors.h"
 #include "resources/preview.h"
 #include "shell/context.h"
 #include "shell/document_files.h"
 #include "shell/file_access.h"
 #include "shell/file_dialogs.h"
+#include "shell/folders.h"
 #include "shell/model_files.h"
+#include "shell/modes.h"
 #include "shell/slots.h"
+#include "shell/undo.h"
 #include "shell/view_fit.h"
 #include "shell/views.h"
 
 namespace qz {
 namespace {
 
-// Nothing that pointed into the model before means anything in the one that is now in slot 0.
-void AdoptNewPolyModel() {
-    Context().layer = 0;
+// Nothing that pointed into the layer's model before means anything in the one that is there now.
+void AdoptModel(int layer) {
+    MakeLayerCurrent(layer);
     Context().selectedBone = 0;
     Selection().Clear();
-    CurrentPolyModel()->outlineOpen.set();
-    ReadBackPolyModelTexturePixels(CurrentScene(), 0);
-    FitAllViews();
     RefreshModePanels();
 }
 
+void AdoptPolyModel(int layer) {
+    AdoptModel(layer);
+    CurrentPolyModel()->outlineOpen.set();
+    FitAllViews();
+}
+
 void OpenPolyModel(const std::optional<Path>& path, std::string_view format = {}) {
-    if (path && LoadPolyModelFile(0, *path, format))
-        AdoptNewPolyModel();
+    if (path && LoadPolyModelFile(0, *path, format)) {
+        AdoptPolyModel(0);
+        PushUndoStep(Format(kOpenModelLabel, path->filename().native()));
+    }
+}
+
+void OpenObject3D(const std::optional<Path>& path) {
+    if (path && LoadObject3DFile(0, *path)) {
+        Context().layer = 0;
+        Context().currentPart = std::min(1, CountOf(CurrentObject3D()->parts) - 1);
+        RefreshModePanels();
+    }
 }
 
 void PromptImport(std::string_view format) {
@@ -73,7 +89,7 @@ std::optional<std::string> PromptCollisionModel(int slot) {
 
 void StartNewPolyModel() {
     CreatePolyModelSlot(0);
-    AdoptNewPolyModel();
+    AdoptPolyModel(0);
 }
 
 void PromptOpenAnyAsQzp() {
@@ -135,26 +151,33 @@ void PromptExportXFile() {
     PromptSave(CurrentPolyModel(), "X", ExportX, Offer::NO_NAME);
 }
 
-void PromptOpenQzoFile() {
-    if (const auto path = ShowOpenFileDialog("QZO"); path && LoadObject3DFile(0, *path)) {
-        Context().layer = 0;
-        Context().currentPart = std::min(1, CountOf(CurrentObject3D()->parts) - 1);
-        RefreshModePanels();
+void QuickLoad() {
+    const auto fileNamed = [](std::string_view name) { return FileNamedBy(Folders().current / name, name); };
+    const int layer = Context().layer;
+    if (Mode().sub == SUBMODE_3D_OBJECT) {
+        OpenObject3D(fileNamed("0.QZO"));
+    } else if (EditsPolyModel(Mode().sub) && LoadPolyModelFile(layer, fileNamed("0.QZP"))) {
+        AdoptPolyModel(layer);
+        PushUndoStep(kQuickLoadLabel);
     }
+}
+
+void PromptOpenQzoFile() {
+    OpenObject3D(ShowOpenFileDialog("QZO"));
 }
 
 void PromptSaveQzoFile() {
     PromptSave(CurrentObject3D(), "QZO", WriteQzo);
 }
 
+void StartNewBoneModel2D() {
+    CreateBoneModel2DSlot(0).inUse = true;
+    AdoptModel(0);
+}
+
 void PromptOpenQzbFile() {
-    if (const auto path = ShowOpenFileDialog("QZB"); path && LoadQzbFile(0, *path)) {
-        Context().layer = 0;
-        Context().selectedBone = 0;
-        Selection().Clear();
-        ReadBackBoneModel2DTexturePixels(CurrentScene(), 0);
-        RefreshModePanels();
-    }
+    if (const auto path = ShowOpenFileDialog("QZB"); path && LoadQzbFile(0, *path))
+        AdoptModel(0);
 }
 
 void PromptSaveQzbFile() {

@@ -22,9 +22,13 @@ void PromptExportLwoFile();
 void PromptExportMxFile();
 void PromptExportXFile();
 
+// In the 3D editor, opens "0.QZP" or "0.QZO" from the folder of the file that was last opened or saved.
+void QuickLoad();
+
 void PromptOpenQzoFile();
 void PromptSaveQzoFile();
 
+void StartNewBoneModel2D();
 void PromptOpenQzbFile();
 void PromptSaveQzbFile();
 

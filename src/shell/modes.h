@@ -75,7 +75,6 @@ struct EditorModeController {
     Hook enter = DoNothing;  // Also called, without `leave`, when the mode is chosen again.
     Hook leave = DoNothing;
     Hook frame = DoNothing;
-    Hook refreshPanels = DoNothing;
     Hook drawScene = DoNothing;    // After the 3D world.
     Hook drawOverlay = DoNothing;  // After the 2D content.
 
@@ -95,7 +94,7 @@ struct EditorModeController {
 
 // The shell's only way up to the rooms above it. The application fills it at start-up.
 struct ShellHooks {
-    const EditorModeController& (*currentMode)() = nullptr;
+    EditorModeController (*currentMode)() = nullptr;
     void (*mouse)(const ui::MouseEvent&) = nullptr;
     void (*key)(const ui::KeyEvent&) = nullptr;
     void (*command)(ui::Id) = nullptr;
@@ -106,7 +105,7 @@ inline ShellHooks& Hooks() {
     return StateOf<ShellHooks>();
 }
 
-inline const EditorModeController& CurrentMode() {
+inline EditorModeController CurrentMode() {
     return Hooks().currentMode();
 }
 

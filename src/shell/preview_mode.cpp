@@ -37,9 +37,11 @@ void RenderToFile(ui::Dialog& dialog) {
 void HandlePreviewMenuCommand(ui::Id command) {
     if (command != PreviewCommand::RENDER)
         return;
-    RenderDialog().Open(kPreviewRenderDialog,
-                        {.refresh = [](ui::Dialog& dialog) { dialog.SetText(FILE_NAME, kDefaultRenderName); },
-                         .commands = {{RENDER, RenderToFile}, {CLOSE, RenderDialog().Closing()}}});
+    if (!RenderDialog().Get()) {
+        RenderDialog().Open(kPreviewRenderDialog,
+                            {.commands = {{RENDER, RenderToFile}, {CLOSE, RenderDialog().Closing()}}});
+        RenderDialog().Get()->SetText(FILE_NAME, kDefaultRenderName);
+    }
     RenderDialog().Activate();
 }
 

@@ -3,6 +3,7 @@
 #include "model/movie_timeline.h"
 #include "render/textures.h"
 #include "shell/context.h"
+#include "shell/modes.h"
 #include "shell/view_drawing.h"
 
 namespace qz {
@@ -30,6 +31,18 @@ Object3D& CreateObject3DSlot(int slot, Object3D object) {
 void FreePolyModelSlot(int slot) {
     ReleasePolyModelSlot(slot);
     CurrentScene().polyModels[slot].reset();
+}
+
+void MakeLayerCurrent(int layer) {
+    Context().layer = layer;
+    for (int slot = 0; slot < kLayerCount; ++slot) {
+        if (PolyModel* model = RecordIn(CurrentScene().polyModels, slot))
+            model->visible = slot == layer;
+    }
+    if (Mode().main == MODE_2D_MODEL)
+        ReadBackBoneModel2DTexturePixels(CurrentScene(), layer);
+    else
+        ReadBackPolyModelTexturePixels(CurrentScene(), layer);
 }
 
 void StartNewMovie() {

@@ -12,6 +12,10 @@ Object3D& CreateObject3DSlot(int slot, Object3D object = {});
 
 void FreePolyModelSlot(int slot);
 
+// Of the layers' 3D models, that one alone shows from then on. The texture previews become those of the
+// current model.
+void MakeLayerCurrent(int layer);
+
 // NewMovie, and the renderer lets go of all that the old movie showed.
 void StartNewMovie();
 

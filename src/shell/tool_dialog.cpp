@@ -1,53 +1,137 @@
 #include "shell/tool_dialog.h"
 
+#include <optional>
+
+#include "shell/settings.h"
 #include "shell/views.h"
 
 namespace qz {
+
+struct OpenToolDialog {
+    std::optional<ui::Dialog> dialog;
+    PaintPanel paint;
+    bool dirty = true;
+    bool onDemand = false;
+};
+
 namespace {
 
-// A dialog that opens on demand goes below the other such dialogs.
-Rect FreeFrame(Size size, const std::vector<std::weak_ptr<ui::Dialog>>& others) {
-    constexpr int kGap = 8;
-    const Rect area = MainWindow().ClientRectOnScreen();
-    Rect frame{area.x + area.width - size.width - kGap, area.y + kGap, size.width, size.height};
-    for (const auto& entry : others) {
-        if (const auto other = entry.lock())
-            frame.y = std::max(frame.y, other->Frame().y + other->Frame().height + kGap);
+struct OpenToolDialogs {
+    std::vector<std::weak_ptr<OpenToolDialog>> all;
+};
+
+void ForEachOpenDialog(const auto& visit) {
+    for (const auto& entry : StateOf<OpenToolDialogs>().all) {
+        if (const auto open = entry.lock())
+            visit(*open);
     }
-    return frame;
 }
 
-struct OnDemandDialogs {
-    std::vector<std::weak_ptr<ui::Dialog>> open;
-};
+Size SizeOnceGrown(ui::Dialog& dialog, Size wanted) {
+    dialog.Place({0, 0, wanted.width, wanted.height});
+    return {dialog.Frame().width, dialog.Frame().height};
+}
+
+void Place(ui::Dialog& dialog, const Docked& place) {
+    const Size size = SizeOnceGrown(dialog, place.size);
+    const Rect area = MainWindow().ClientRectOnScreen();
+    const bool left = place.corner == Corner::TOP_LEFT || place.corner == Corner::BOTTOM_LEFT;
+    const bool top = place.corner == Corner::TOP_LEFT || place.corner == Corner::TOP_RIGHT;
+    dialog.Place({area.x + (left ? place.inset.x : area.width - size.width - place.inset.x),
+                  area.y + (top ? place.inset.y : area.height - size.height - place.inset.y), size.width,
+                  size.height});
+}
+
+void Place(ui::Dialog& dialog, OnDemand /*place*/) {
+    constexpr int kGap = 8;
+    const int areaTop = MainWindow().ClientRectOnScreen().y;
+    int top = kGap;
+    ForEachOpenDialog([&](const OpenToolDialog& other) {
+        if (other.onDemand)
+            top = std::max(top, other.dialog->Frame().y + other.dialog->Frame().height + kGap - areaTop);
+    });
+    Place(dialog, Docked{Corner::TOP_RIGHT, {kGap, top}});
+}
+
+void Place(ui::Dialog& dialog, const Remembered& place) {
+    const Point corner = Settings().CornerOf(place.window);
+    dialog.Place({corner.x, corner.y, place.size.width, place.size.height});
+}
+
+// `first` runs before `action`, which may close the dialog.
+template <typename... Arguments>
+void Prepend(std::function<void(Arguments...)>& action, const auto& first) {
+    action = [first, then = std::move(action)](Arguments... arguments) {
+        first(arguments...);
+        if (then)
+            then(arguments...);
+    };
+}
 
 }  // namespace
 
 void ToolDialog::Open(const ui::DialogTemplate& layout, ui::DialogProcedure procedure,
-                      std::optional<Rect> frame) {
-    if (dialog_)
+                      const DialogPlace& place, PaintPanel paint) {
+    if (open_)
         return;
     if (!procedure.close)
         procedure.close = Closing();
-    dialog_ = std::make_shared<ui::Dialog>(layout, std::move(procedure));
-    dialog_->Place(frame.value_or(Rect{}));
-    if (!frame) {
-        auto& others = StateOf<OnDemandDialogs>().open;
-        std::erase_if(others, [](const auto& other) { return other.expired(); });
-        dialog_->Place(FreeFrame({dialog_->Frame().width, dialog_->Frame().height}, others));
-        others.push_back(dialog_);
+    Prepend(procedure.refresh, [this](ui::Dialog&) { RequestRepaint(); });
+    Prepend(procedure.canvas.resized, [this](Size) { RequestRepaint(); });
+    if (const auto* remembered = std::get_if<Remembered>(&place)) {
+        Prepend(procedure.placed, [window = remembered->window](ui::Dialog& dialog) {
+            if (dialog.IsVisible())
+                Settings().CornerOf(window) = {dialog.Frame().x, dialog.Frame().y};
+        });
     }
-    dialog_->Show();
+
+    open_ = std::make_shared<OpenToolDialog>();
+    open_->paint = std::move(paint);
+    open_->onDemand = std::holds_alternative<OnDemand>(place);
+    ui::Dialog& dialog = open_->dialog.emplace(layout, std::move(procedure));
+    std::visit([&](const auto& where) { Place(dialog, where); }, place);
+
+    auto& all = StateOf<OpenToolDialogs>().all;
+    std::erase_if(all, [](const auto& other) { return other.expired(); });
+    all.push_back(open_);
+    dialog.Show();
+}
+
+ui::Dialog* ToolDialog::Get() const {
+    return open_ && open_->dialog ? &*open_->dialog : nullptr;
 }
 
 void ToolDialog::Activate() {
-    if (dialog_)
-        dialog_->Activate();
+    if (ui::Dialog* dialog = Get())
+        dialog->Activate();
 }
 
 void ToolDialog::RequestRefresh() {
-    if (dialog_)
-        dialog_->RequestRefresh();
+    if (ui::Dialog* dialog = Get())
+        dialog->RequestRefresh();
+}
+
+void ToolDialog::RequestRepaint() {
+    if (open_)
+        open_->dirty = true;
+}
+
+void RequestDialogRefreshes() {
+    ForEachOpenDialog([](OpenToolDialog& open) { open.dialog->RequestRefresh(); });
+}
+
+void RequestPanelRepaints() {
+    ForEachOpenDialog([](OpenToolDialog& open) { open.dirty = true; });
+}
+
+void RepaintDirtyPanels() {
+    ForEachOpenDialog([](OpenToolDialog& open) {
+        if (!open.paint || !std::exchange(open.dirty, false))
+            return;
+        PanelPainter painter(open.dialog->CanvasSize());
+        open.paint(painter);
+        open.dialog->SetCanvasImage(painter.Pixels());
+    });
 }
 
 }  // namespace qz

@@ -1,24 +1,35 @@
 #pragma once
 
+#include <functional>
 #include <memory>
-#include <optional>
 
 #include "platform/ui/dialog.h"
+#include "shell/dialog_place.h"
+#include "shell/panel_painter.h"
 
 namespace qz {
+
+// Paints a dialog's canvas. It changes nothing else.
+using PaintPanel = std::function<void(PanelPainter&)>;
+
+struct OpenToolDialog;
 
 // A modeless dialog that is open or not. A module keeps one in its state for each of its dialogs.
 class ToolDialog {
 public:
-    // Does nothing when it is open already. Without a frame it opens at the right of the main view, where it
-    // hides neither the selectors nor what is being worked on. A close box closes it.
-    void Open(const ui::DialogTemplate& layout, ui::DialogProcedure procedure,
-              std::optional<Rect> frame = std::nullopt);
+    // Does nothing when it is open already. A close box closes it. Its canvas is painted anew after each
+    // refresh, resize and RequestRedrawAll.
+    void Open(const ui::DialogTemplate& layout, ui::DialogProcedure procedure, const DialogPlace& place = {},
+              PaintPanel paint = {});
+
+    // Null while it is closed.
+    ui::Dialog* Get() const;
 
     // These do nothing when it is closed.
-    void Close() { dialog_.reset(); }
+    void Close() { open_.reset(); }
     void Activate();
     void RequestRefresh();
+    void RequestRepaint();
 
     // The action for a button that closes it.
     ui::DialogAction Closing() {
@@ -26,7 +37,12 @@ public:
     }
 
 private:
-    std::shared_ptr<ui::Dialog> dialog_;
+    std::shared_ptr<OpenToolDialog> open_;
 };
+
+// For every open tool dialog.
+void RequestDialogRefreshes();
+void RequestPanelRepaints();
+void RepaintDirtyPanels();
 
 }  // namespace qz

@@ -1,6 +1,7 @@
 #include "shell/view_camera.h"
 
 #include "platform/ui/application.h"
+#include "render/logical_screen.h"
 #include "shell/input_state.h"
 #include "shell/modes.h"
 #include "shell/views.h"
@@ -50,6 +51,11 @@ Camera OrbitCamera(const View& view) {
     const Matrix4 orbit = BuildWorldMatrix(view.pan, {ViewCamera().orbitYaw, ViewCamera().orbitPitch, 0.0f});
     return {.eye = TransformPoint({0.0f, 0.0f, -kCameraDistancePerZoom * view.zoom}, orbit),
             .target = view.pan};
+}
+
+Point ToLogicalScreen(Point position) {
+    const Rect screen = LogicalScreenRect(MainView().clientSize, ToVec2(MainView().pan));
+    return {position.x - screen.x, position.y - screen.y};
 }
 
 void ResetViewPans() {

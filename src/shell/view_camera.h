@@ -22,6 +22,9 @@ inline ViewCameraState& ViewCamera() {
 // Where the orbit puts the camera of a perspective view.
 Camera OrbitCamera(const View& view);
 
+// The point of the logical screen that is drawn at this position of the main view.
+Point ToLogicalScreen(Point position);
+
 // Takes every view's pan back to the origin, and the main view to where it shows a standing figure.
 void ResetViewPans();
 

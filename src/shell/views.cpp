@@ -6,8 +6,10 @@
 #include "render/frame_timer.h"
 #include "resources/messages.h"
 #include "resources/view_window.h"
+#include "shell/context.h"
 #include "shell/input_state.h"
 #include "shell/modes.h"
+#include "shell/tool_dialog.h"
 #include "shell/underlays.h"
 #include "shell/view_drawing.h"
 #include "shell/view_fit.h"
@@ -141,11 +143,13 @@ void CreateViewWindow(int view) {
 void RequestRedrawAll() {
     for (int view = 0; view < kMaxViews; ++view)
         Views().views[view].redraw = WindowOfView(view) != nullptr;
+    RequestPanelRepaints();
 }
 
 void RefreshModePanels() {
+    KeepContextWithinDocument();
     RequestRedrawAll();
-    CurrentMode().refreshPanels();
+    RequestDialogRefreshes();
 }
 
 void UpdateActiveView() {

@@ -22,10 +22,11 @@ inline View& DrawnView() {
     return Views().views[Views().drawn];
 }
 
-// Handlers change the documents and call this; the next idle passes draw the views, one in each.
+// Handlers change the documents and call this; the next idle passes draw the views, one in each, and the
+// dialogs' pictures.
 void RequestRedrawAll();
 
-// The same, and the current mode's dialogs show the documents anew.
+// The same, and every open dialog shows the documents anew.
 void RefreshModePanels();
 
 // Follows the active window, except during a drag.

@@ -69,6 +69,7 @@ TEST_F(DocumentFiles, MessagesNameTheExpectedFormat) {
 }
 
 TEST_F(DocumentFiles, FlatDocumentsBringTheirImagesAndOldObjectsGetCentredPivots) {
+    Click("２Ｄモデル");
     PutTheirFiles();
     FileCommand(OPEN_QZB, folder.Put("a.QZB", SampleQzb()));
     EXPECT_TRUE(CurrentBoneModel2D()->inUse);

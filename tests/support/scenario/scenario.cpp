@@ -5,6 +5,7 @@
 #include "platform/media/image_files.h"
 #include "platform/ui/dialog.h"
 #include "render/camera.h"
+#include "shell/modes.h"
 #include "shell/views.h"
 
 namespace qz {
@@ -96,7 +97,17 @@ std::string Scenario::FileCommandMessage(Command command, const Path& path) {
 }
 
 void Scenario::Open(const PolyModel& model, const Path& name) {
-    FileMenu("読み込み", folder.Put(name, *WriteQzp(model)));
+    FileCommand(Command::OPEN_QZP, folder.Put(name, *WriteQzp(model)));
+}
+
+void Scenario::EnterEditor(const char* editor, const char* subMode) {
+    Click(editor, "編集モード");
+    ChooseSubMode(subMode);
+}
+
+void Scenario::ChooseSubMode(const char* subMode) {
+    Click(subMode, Mode().main == MODE_2D_MODEL ? "２Ｄモデル" : "３Ｄモデル");
+    Rest();
 }
 
 Path Scenario::PutImage(const Path& name, Rgba color, Size size) const {

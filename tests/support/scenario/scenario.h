@@ -39,6 +39,10 @@ protected:
 
     void Drag(MouseButton button, Point from, Point to, const Where& where = {});
 
+    // By the captions of the selectors' buttons: EnterEditor("３Ｄモデル", "モデリング").
+    void EnterEditor(const char* editor, const char* subMode);
+    void ChooseSubMode(const char* subMode);
+
     // Chooses an item of the File menu, and this path in the dialog that it opens.
     void FileMenu(const std::string& item, const Path& path);
     // The same for a command that the current mode has no menu item for.
@@ -47,7 +51,7 @@ protected:
     std::string FileMenuMessage(const std::string& item, const Path& path);
     std::string FileCommandMessage(Command command, const Path& path);
 
-    // Saves the model in the test's folder, and opens it through the menu.
+    // Saves the model in the test's folder, and opens it as the File menus do.
     void Open(const PolyModel& model, const Path& name = "model.QZP");
     // Writes a PNG or a BMP file of one colour into the test's folder.
     Path PutImage(const Path& name, Rgba color, Size size = {8, 8}) const;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qz {
+
+void OpenUndoDialog();
+void CloseUndoDialog();
+void RefreshUndoDialog();
+
+}  // namespace qz
