@@ -11,6 +11,8 @@
 #include "shell/preview_mode.h"
 #include "shell/tool_dialog.h"
 #include "shell/views.h"
+#include "stage/collision/collision_mode.h"
+#include "stage/effect/effect_mode.h"
 
 namespace qz {
 namespace {
@@ -63,6 +65,10 @@ EditorModeController ControllerOf(MainMode mode) {
         return ModelEditor2D();
     case MODE_3D_MODEL:
         return ModelEditor3D();
+    case MODE_EFFECT:
+        return kEffectMode;
+    case MODE_COLLISION:
+        return kCollisionMode;
     default:
         return {};
     }

@@ -43,8 +43,7 @@ const ModelEditor kEditor{
 };
 
 void EnterModelEditor2D() {
-    for (int slot = 0; slot < kPolyModelSlotCount; ++slot)
-        FreePolyModelSlot(slot);
+    FreeAllPolyModelSlots();
     if (!CurrentScene().boneModels2D[0])
         CreateBoneModel2DSlot(0);
     MakeLayerCurrent(0);

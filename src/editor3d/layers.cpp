@@ -38,8 +38,7 @@ void SelectLayer(int layer) {
 }
 
 void ResetLayers() {
-    for (int slot = 0; slot < kPolyModelSlotCount; ++slot)
-        FreePolyModelSlot(slot);
+    FreeAllPolyModelSlots();
     CreatePolyModelSlot(0);
     MakeLayerCurrent(0);
     Selection().Clear();

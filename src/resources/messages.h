@@ -18,6 +18,9 @@ inline constexpr std::string_view kDiscardModelQuestion = "保存しないで編
 inline constexpr std::string_view kNothingToSave = "保存するデータがありません。";
 inline constexpr std::string_view kNoDownloadPage = "ダウンロードページのアドレスが設定されていません。";
 
+inline constexpr std::string_view kTimingNeedsVsync =
+    "オプション -> 垂直同期 -> ONにされないと、時の流れ(タイミング)が合いません。";
+
 inline constexpr Pattern kCannotOpen = "%s を開くことができませんでした。";
 inline constexpr Pattern kFacesWereCut =
     "ファイル名 : %s\n５角形以上のポリゴンが %d 枚ありました。\n５頂点目以降は、読み込むことができません。";

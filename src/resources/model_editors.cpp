@@ -41,7 +41,9 @@ const DialogTemplate kUndoDialog{"UNDO_DLG", "アンドゥ＆リドゥ", Column{
 // clang-format on
 
 Menu EditorMenu(Menu fileItems, const Menu& own) {
-    fileItems.insert(fileItems.end(), {kSeparator, {Command::EXIT, "終了"}});
+    if (!fileItems.empty())
+        fileItems.push_back(kSeparator);
+    fileItems.push_back({Command::EXIT, "終了"});
     Menu menu{Submenu("ファイル", std::move(fileItems))};
     menu.insert(menu.end(), own.begin(), own.end());
     menu.push_back({Command::OPEN_OPTIONS, "オプション"});

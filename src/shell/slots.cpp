@@ -33,6 +33,11 @@ void FreePolyModelSlot(int slot) {
     CurrentScene().polyModels[slot].reset();
 }
 
+void FreeAllPolyModelSlots() {
+    for (int slot = 0; slot < kPolyModelSlotCount; ++slot)
+        FreePolyModelSlot(slot);
+}
+
 void MakeLayerCurrent(int layer) {
     Context().layer = layer;
     for (int slot = 0; slot < kLayerCount; ++slot) {
@@ -45,14 +50,19 @@ void MakeLayerCurrent(int layer) {
         ReadBackPolyModelTexturePixels(CurrentScene(), layer);
 }
 
-void StartNewMovie() {
-    NewMovie(CurrentScene());
-    for (int slot = 0; slot < kPolyModelSlotCount; ++slot)
-        ReleasePolyModelSlot(slot);
+void EmptyScene() {
+    ClearSceneSlots(CurrentScene());
+    FreeAllPolyModelSlots();
+    Context().layer = 0;
     for (int slot = 0; slot < kBoneModel2DSlotCount; ++slot)
         BoneModel2DTextures(slot) = {};
     for (int item = 0; item < kMaxMovieItems; ++item)
         ReleaseImageSlot(ImageHandles()[item]);
+}
+
+void StartNewMovie() {
+    EmptyScene();
+    NewMovie(CurrentScene());
 }
 
 }  // namespace qz

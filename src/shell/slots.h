@@ -11,12 +11,16 @@ Object2D& CreateObject2DSlot(int slot, Object2D object = {});
 Object3D& CreateObject3DSlot(int slot, Object3D object = {});
 
 void FreePolyModelSlot(int slot);
+void FreeAllPolyModelSlots();
 
 // Of the layers' 3D models, that one alone shows from then on. The texture previews become those of the
 // current model.
 void MakeLayerCurrent(int layer);
 
-// NewMovie, and the renderer lets go of all that the old movie showed.
+// ClearSceneSlots, and the renderer lets go of all that they showed. The first layer becomes the current one.
+void EmptyScene();
+
+// The same, with NewMovie.
 void StartNewMovie();
 
 }  // namespace qz

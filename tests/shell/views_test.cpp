@@ -128,9 +128,10 @@ TEST_F(MainWindowShape, TheHeightFollowsTheWidthOnceItIsNotMaximised) {
 
 TEST_F(MainWindowShape, TheLogicalScreenIsPannedNoFartherThanTheDesktop) {
     SwitchMode(MODE_EFFECT);
-    Drag(MouseButton::MIDDLE, {900, 500}, {100, 510});
+    MainView().pan = {};
+    Drag(MouseButton::MIDDLE, {900, 500}, {100, 518});
     EXPECT_THAT(MainView().pan, IsAt(-319, 18));
-    EXPECT_THAT(Look().At(900, 900), IsColor(0, 0, 0));
+    EXPECT_THAT(Look().At(900, 800), IsColor(0, 0, 0));
 }
 
 }  // namespace
