@@ -5,9 +5,14 @@
 namespace qz {
 namespace {
 
+// The root's matrices stay the identity, so a bone that is not chained can stand on them.
+int BaseOf(const BoneModel2D& model, int bone) {
+    return IsChained(model.bones, bone) ? ParentOf(model.bones, bone) : 0;
+}
+
 void PoseBones(BoneModel2D& model) {
     LocateBoneModel2DKeys(model);
-    std::array<Matrix4, kMaxBones> restMatrices;
+    const std::array<Vec3, kMaxBones> restPositions = GetRestBone2DPositions(model);
     for (int index = 0; index < CountOf(model.bones); ++index) {
         const Bone2D& bone = model.bones[index];
         BonePose2D& pose = model.poses[index];
@@ -15,19 +20,27 @@ void PoseBones(BoneModel2D& model) {
         if (index == 0)
             continue;
 
-        // The root's matrices stay the identity, so a bone that is not chained can stand on them.
-        const int base = IsChained(model.bones, index) ? ParentOf(model.bones, index) : 0;
         const Transform2D posed{bone.rest.position + pose.keyed.position, pose.keyed.rotation,
                                 pose.keyed.scale};
-        pose.matrix = MatrixOf(posed) * model.poses[base].matrix;
-        // A stored rest rotation turns the other way than a key's.
-        const Transform2D rest{bone.rest.position, -bone.rest.rotation, bone.rest.scale};
-        restMatrices[index] = MatrixOf(rest) * restMatrices[base];
-        pose.restPosition = TranslationOf(restMatrices[index]);
+        pose.matrix = MatrixOf(posed) * model.poses[BaseOf(model, index)].matrix;
+        pose.restPosition = restPositions[index];
     }
 }
 
 }  // namespace
+
+std::array<Vec3, kMaxBones> GetRestBone2DPositions(const BoneModel2D& model) {
+    std::array<Matrix4, kMaxBones> matrices;
+    std::array<Vec3, kMaxBones> positions;
+    for (int bone = 1; bone < CountOf(model.bones); ++bone) {
+        Transform2D rest = model.bones[bone].rest;
+        // A stored rest rotation turns the other way than a key's.
+        rest.rotation = -rest.rotation;
+        matrices[bone] = MatrixOf(rest) * matrices[BaseOf(model, bone)];
+        positions[bone] = TranslationOf(matrices[bone]);
+    }
+    return positions;
+}
 
 void LocateBoneModel2DKeys(BoneModel2D& model) {
     LocateNodeKeys(model, model.bones);

@@ -37,6 +37,9 @@ struct BoneModel2D : Mesh {
         deformedPositions;  // As SkinBoneModel2D left them: maybe behind an edit, or still empty.
 };
 
+// From the bones as they are now, whether or not the model has been posed since they changed.
+std::array<Vec3, kMaxBones> GetRestBone2DPositions(const BoneModel2D& model);
+
 // Finds each bone's key and fraction for the playhead.
 void LocateBoneModel2DKeys(BoneModel2D& model);
 

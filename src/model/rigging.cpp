@@ -7,8 +7,7 @@ namespace qz {
 namespace {
 
 // The mean of each bone's own position and those of its children.
-std::array<Vec3, kMaxBones> BoneCenters(const PolyModelContent& model) {
-    const std::array<Vec3, kMaxBones> rest = GetRestPolyBonePositions(model);
+std::array<Vec3, kMaxBones> BoneCenters(const auto& model, const std::array<Vec3, kMaxBones>& rest) {
     std::array<Vec3, kMaxBones> centers;
     for (int bone = 1; bone < CountOf(model.bones); ++bone) {
         Vec3 sum = rest[bone];
@@ -37,17 +36,26 @@ uint16_t NearestBone(Vec3 position, std::span<const Vec3> centers) {
     return static_cast<uint16_t>(nearest);
 }
 
-}  // namespace
-
-void AutoAssignPolyBoneWeights(PolyModel& model) {
-    const std::array<Vec3, kMaxBones> centers = BoneCenters(model);
+void AssignAutomaticWeights(auto& model, const std::array<Vec3, kMaxBones>& rest) {
+    const std::array<Vec3, kMaxBones> centers = BoneCenters(model, rest);
     for (size_t vertex = 0; vertex < model.positions.size(); ++vertex) {
         if (model.weights[vertex].automatic) {
-            const uint16_t bone = NearestBone(model.positions[vertex], {centers.data(), model.bones.size()});
+            const uint16_t bone =
+                NearestBone(ToVec3(model.positions[vertex]), {centers.data(), model.bones.size()});
             model.weights[vertex] = {.boneA = bone, .weight = 1.0f};
         }
     }
+}
+
+}  // namespace
+
+void AutoAssignPolyBoneWeights(PolyModel& model) {
+    AssignAutomaticWeights(model, GetRestPolyBonePositions(model));
     model.rebuildBuffers = true;
+}
+
+void AutoAssignBoneWeights2D(BoneModel2D& model) {
+    AssignAutomaticWeights(model, GetRestBone2DPositions(model));
 }
 
 bool DeletePolyBone(PolyModel& model, int bone) {

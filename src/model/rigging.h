@@ -1,11 +1,13 @@
 #pragma once
 
+#include "model/bone_model_2d.h"
 #include "model/poly_model.h"
 
 namespace qz {
 
 // Gives each automatic vertex wholly to the bone whose middle is nearest, and never to the root.
 void AutoAssignPolyBoneWeights(PolyModel& model);
+void AutoAssignBoneWeights2D(BoneModel2D& model);
 
 // Hands the bone's children and weights to its parent. False for the root and for a bone that does not exist.
 bool DeletePolyBone(PolyModel& model, int bone);

@@ -123,6 +123,17 @@ TEST(Rigging, AutomaticVerticesGoToTheNearestBoneMiddle) {
     EXPECT_THAT(model.weights, ElementsAre(OnBone(1), OnBone(1), OnBone(2), OnBone(3), OnBone(2)));
 }
 
+TEST(Rigging, AutomaticVerticesOfA2DModelGoByTheRestPose) {
+    BoneModel2D model;
+    model.bones.push_back({.parent = 1, .rest = {.position = {40, 0}}});  // The middles lie at 20 and 40.
+    model.bones[2].tracks.Edit(0)[0].value.position = {500, 0};
+    model.positions = {{30, 9}, {31, 9}, {0, 0}};
+    model.weights = {{}, {}, {.boneA = 2, .automatic = false}};
+    SkinBoneModel2D(model);
+    AutoAssignBoneWeights2D(model);
+    EXPECT_THAT(model.weights, ElementsAre(OnBone(1), OnBone(2), OnBone(2)));
+}
+
 TEST(Rigging, ADeletedBoneLeavesItsChildrenAndWeightsToItsParent) {
     PolyModel model = Chain();
     model.bones[3].name = "先";
