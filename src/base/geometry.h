@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace qz {
 
@@ -12,6 +13,10 @@ struct Point {
 
     bool operator==(const Point&) const = default;
 };
+
+inline int64_t ManhattanDistance(Point a, Point b) {
+    return std::abs(int64_t{a.x} - b.x) + std::abs(int64_t{a.y} - b.y);
+}
 
 struct Size {
     int width = 0;

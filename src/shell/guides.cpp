@@ -43,9 +43,7 @@ void PlaceGizmo(GizmoState& gizmo, const View& view) {
         end.*kGizmoArms[arm].axis += kGizmoArms[arm].direction * kLengthPerZoom * view.zoom;
         gizmo.ends[arm] = OnScreen(end);
     }
-    const auto distance = [cursor = Mouse().cursor](Point end) {
-        return std::abs(int64_t{end.x} - cursor.x) + std::abs(int64_t{end.y} - cursor.y);
-    };
+    const auto distance = [cursor = Mouse().cursor](Point end) { return ManhattanDistance(end, cursor); };
     gizmo.nearest = std::ranges::min_element(gizmo.ends, {}, distance) - gizmo.ends.begin();
 }
 
