@@ -6,6 +6,8 @@
 #include "shell/input_state.h"
 #include "shell/modes.h"
 #include "shell/option_dialog.h"
+#include "shell/picking.h"
+#include "shell/settings.h"
 #include "shell/undo.h"
 #include "shell/view_camera.h"
 #include "shell/view_fit.h"
@@ -22,6 +24,8 @@ void RouteMouseMove() {
         RequestRedrawAll();
     DragCamera();
     CurrentMode().mouseMove();
+    if (!Options().noAutoSelect)
+        PickAtCursor();
 }
 
 void RouteButtonDown(MouseButton button) {

@@ -14,4 +14,11 @@ int LiveFaceCount(const Mesh& mesh) {
     return static_cast<int>(std::ranges::count_if(mesh.faces, &PolyFace::live));
 }
 
+bool HasRoomFor(const Mesh& mesh, MeshGrowth growth) {
+    return CountOf(mesh.faces) + growth.faces <= kMaxPolygons &&
+           CountOf(mesh.weights) + growth.vertices <= kMaxVertices &&
+           CountOf(mesh.colors) + growth.colors <= kMaxVertices &&
+           CountOf(mesh.uvs) + growth.uvs <= kMaxVertices;
+}
+
 }  // namespace qz

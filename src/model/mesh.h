@@ -123,6 +123,16 @@ inline int TextureIndexOf(const Mesh& mesh, const PolyGroup& group) {
 
 int LiveFaceCount(const Mesh& mesh);
 
+// How many entries an edit appends to each table.
+struct MeshGrowth {
+    int faces = 0;
+    int vertices = 0;
+    int colors = 0;
+    int uvs = 0;
+};
+
+bool HasRoomFor(const Mesh& mesh, MeshGrowth growth);
+
 struct DrawFlags {
     bool lighting = true;
     bool vertexColors = false;  // Corners take their own colours instead of their group's.

@@ -57,11 +57,8 @@ void DrawImageSlotTinted(const ImageHandle& handle, Point position, Rgba color) 
     const ImageTexture* image = ImageIn(handle.slot);
     if (!image)
         return;
-    // A script may give any position, so the sums must not overflow.
-    const int right = TruncateToInt(static_cast<double>(position.x) + image->imageSize.width);
-    const int bottom = TruncateToInt(static_cast<double>(position.y) + image->imageSize.height);
-    DrawImageSlotCorners(handle, {position, {right, position.y}, {right, bottom}, {position.x, bottom}},
-                         color);
+    const Point end = Shifted(position, {image->imageSize.width, image->imageSize.height});
+    DrawImageSlotCorners(handle, {position, {end.x, position.y}, end, {position.x, end.y}}, color);
 }
 
 void DrawImageSlotCorners(const ImageHandle& handle, const std::array<Point, 4>& corners, Rgba color) {

@@ -43,6 +43,13 @@ void DrawUnlit(gpu::Primitive primitive, std::span<const gpu::Vertex> vertices) 
     SetLightingEnabled(true);
 }
 
+// The sides chase each other round, so that each corner is the first pixel of one of them.
+void ForEachSide(Point corner, Point opposite, const auto& visit) {
+    const Point corners[] = {corner, {opposite.x, corner.y}, opposite, {corner.x, opposite.y}};
+    for (int i = 0; i < CountOf(corners); ++i)
+        visit(corners[i], corners[(i + 1) % CountOf(corners)]);
+}
+
 }  // namespace
 
 Vec2 ScreenToView(Point position) {
@@ -75,10 +82,42 @@ void DrawScreenQuad(const std::array<ScreenVertex, 4>& corners) {
 }
 
 void DrawScreenRect(Point corner, Point opposite, Rgba color) {
-    // The lines chase each other round, so that each corner is the first pixel of one of them.
-    const Point corners[] = {corner, {opposite.x, corner.y}, opposite, {corner.x, opposite.y}};
-    for (int i = 0; i < CountOf(corners); ++i)
-        DrawScreenLine(corners[i], corners[(i + 1) % CountOf(corners)], color);
+    ForEachSide(corner, opposite, [&](Point from, Point to) { DrawScreenLine(from, to, color); });
+}
+
+ScreenStrokes::ScreenStrokes() : origin_(ScreenToView({})) {}
+
+ScreenStrokes::~ScreenStrokes() {
+    DrawLines();
+    gpu::Draw(ScreenPen(), POINTS, points_);
+}
+
+void ScreenStrokes::AddPoint(Point position, Rgba color) {
+    points_.push_back(At(position, color));
+}
+
+void ScreenStrokes::AddLine(Point from, Point to, Rgba color) {
+    // The device can start on these while the rest is being worked out.
+    constexpr int kVerticesAtOnce = 1024;
+    lines_.push_back(At(from, color));
+    lines_.push_back(At(to, color));
+    if (CountOf(lines_) >= kVerticesAtOnce)
+        DrawLines();
+}
+
+void ScreenStrokes::AddSquare(Point center, int reach, Rgba color) {
+    const Point low = Shifted(center, {-reach, -reach});
+    const Point high = Shifted(center, {reach, reach});
+    ForEachSide(low, high, [&](Point from, Point to) { AddLine(from, to, color); });
+}
+
+gpu::Vertex ScreenStrokes::At(Point position, Rgba color) const {
+    return {.position = {origin_.x + position.x, origin_.y + position.y}, .color = color};
+}
+
+void ScreenStrokes::DrawLines() {
+    gpu::Draw(ScreenPen(), LINES, lines_);
+    lines_.clear();
 }
 
 void DrawScreenFace(const gpu::Texture* texture, std::span<const ScreenVertex> corners) {

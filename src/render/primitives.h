@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "model/mesh.h"
 #include "platform/gpu/drawing.h"
@@ -12,6 +13,7 @@ namespace qz {
 
 inline constexpr Rgba kBlack{0, 0, 0};
 inline constexpr Rgba kWhite{255, 255, 255};
+inline constexpr Rgba kYellow{255, 255, 0};
 
 // In pixels of the logical screen where the frame has one, else of the view.
 struct ScreenVertex {
@@ -23,6 +25,12 @@ struct ScreenVertex {
 // Where in the view such a position lies.
 Vec2 ScreenToView(Point position);
 
+// Does not overflow for a point that lies far outside the view.
+inline Point Shifted(Point point, Point offset) {
+    return {TruncateToInt(static_cast<double>(point.x) + offset.x),
+            TruncateToInt(static_cast<double>(point.y) + offset.y)};
+}
+
 void DrawScreenPoint(Point position, Rgba color);
 void DrawScreenPointUV(const ScreenVertex& vertex);
 // A line's last pixel is not drawn.
@@ -32,6 +40,29 @@ void DrawScreenTriangle(const std::array<ScreenVertex, 3>& corners);
 void DrawScreenQuad(const std::array<ScreenVertex, 4>& corners);
 // The outline only.
 void DrawScreenRect(Point corner, Point opposite, Rgba color);
+
+// Draws a great many lines and points much faster than the functions above, which pay for each change from
+// the one to the other. All have been drawn when it goes, the points last.
+class ScreenStrokes {
+public:
+    ScreenStrokes();
+    ScreenStrokes(const ScreenStrokes&) = delete;
+    ScreenStrokes& operator=(const ScreenStrokes&) = delete;
+    ~ScreenStrokes();
+
+    void AddPoint(Point position, Rgba color);
+    void AddLine(Point from, Point to, Rgba color);
+    // The outline, `reach` pixels from the centre on each side.
+    void AddSquare(Point center, int reach, Rgba color);
+
+private:
+    gpu::Vertex At(Point position, Rgba color) const;
+    void DrawLines();
+
+    Vec2 origin_;
+    std::vector<gpu::Vertex> lines_;
+    std::vector<gpu::Vertex> points_;
+};
 
 // A face of three or four corners with a texture of its own.
 void DrawScreenFace(const gpu::Texture* texture, std::span<const ScreenVertex> corners);

@@ -16,6 +16,8 @@ inline constexpr std::string_view kStartUpFailed = "初期化に失敗しまし�
 inline constexpr std::string_view kExitQuestion = "終了しても、よろしいですか？";
 inline constexpr std::string_view kDiscardModelQuestion = "保存しないで編集モードを変更しますか？";
 inline constexpr std::string_view kNothingToSave = "保存するデータがありません。";
+inline constexpr std::string_view kModelIsFull =
+    "面・頂点・色・ＵＶのいずれかの数が上限を超えるので、\n実行できません。";
 inline constexpr std::string_view kNoDownloadPage = "ダウンロードページのアドレスが設定されていません。";
 
 inline constexpr std::string_view kTimingNeedsVsync =

@@ -18,6 +18,10 @@ struct EditorTools {
     ModelingTool modeling = ModelingTool::SELECT_FACES;
     ModelingAxisMode axisMode = ModelingAxisMode::VIEW_PLANE;
     TransformTool transform = TransformTool::ROTATE;
+
+    bool Selects() const {
+        return modeling == ModelingTool::SELECT_VERTICES || modeling == ModelingTool::SELECT_FACES;
+    }
 };
 
 inline EditorTools& Tools() {

@@ -17,6 +17,8 @@ struct MouseState {
     bool right = false;
 
     bool AnyButton() const { return left || middle || right; }
+    bool LeftAlone() const { return left && !middle && !right; }
+    bool RightAlone() const { return right && !left && !middle; }
 };
 
 inline MouseState& Mouse() {

@@ -1,5 +1,6 @@
 #include "shell/underlays.h"
 
+#include "render/primitives.h"
 #include "resources/messages.h"
 #include "resources/view_window.h"
 #include "shell/file_dialogs.h"
@@ -68,6 +69,21 @@ const ImageHandle* VisibleUnderlay(ViewProjection projection) {
                                : projection == PROJ_SIDE ? state.side
                                                          : state.front;
     return state.visible && IsOrthographic(projection) && underlay.image.loaded ? &underlay.image : nullptr;
+}
+
+void DrawUnderlay() {
+    constexpr float kUnitsPerImagePixel = 0.1f;
+    const View& view = DrawnView();
+    const ImageHandle* image = VisibleUnderlay(view.layout.projection);
+    if (!image)
+        return;
+    const Size size = GetImageSlotSize(*image);
+    const float scale = 0.5f * kUnitsPerImagePixel * PixelsPerUnit(view);
+    const Point half{TruncateToInt(size.width * scale), TruncateToInt(size.height * scale)};
+    const Point origin = OrthoToScreen(view, {});
+    const Point low = Shifted(origin, {-half.x, -half.y});
+    const Point high = Shifted(origin, half);
+    DrawImageSlotCorners(*image, {low, {high.x, low.y}, high, {low.x, high.y}}, kWhite);
 }
 
 void OpenSketchDialog() {

@@ -29,12 +29,9 @@ void PanPerspective(View& view, Vec2 motion) {
     view.pan += TransformPoint({-motion.x, motion.y, 0.0f}, facing) * (view.zoom * kUnitsPerPixel);
 }
 
-void PanOrthographic(View& view, Vec2 motion) {
-    const OrthoAxes axes = AxesOf(view.layout.projection);
-    Vec3 center = OrthoCenter(view);
-    center.*axes.right -= motion.x / PixelsPerUnit(view);
-    center.*axes.up += motion.y / PixelsPerUnit(view);
-    SetOrthoCenter(view, center);
+// The picture follows the motion.
+void PanOrthographic(View& view, Point motion) {
+    SetOrthoCenter(view, OrthoCenter(view) - OrthoMotion(view, motion));
 }
 
 void Orbit(Vec2 motion) {
@@ -79,8 +76,18 @@ void DragCamera() {
     } else if (IsPerspective(view)) {
         PanPerspective(view, motion);
     } else {
-        PanOrthographic(view, motion);
+        PanOrthographic(view, mouse.delta);
     }
+}
+
+void PanViewByArrowKey(ui::Key key, int steps) {
+    using enum ui::Key;
+    const int pixels = steps * TruncateToInt(kOrthoPixelsPerZoom);
+    const Point motion{pixels * ((key == LEFT) - (key == RIGHT)), pixels * ((key == UP) - (key == DOWN))};
+    if (motion == Point{} || Mouse().left || Mouse().right || IsPerspective(ActiveView()))
+        return;
+    PanOrthographic(ActiveView(), motion);
+    RequestRedrawAll();
 }
 
 void ZoomByGesture(float frameTime) {

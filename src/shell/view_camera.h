@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/input.h"
 #include "render/camera.h"
 #include "shell/module_state.h"
 #include "shell/view_table.h"
@@ -30,6 +31,10 @@ void ResetViewPans();
 
 // For each mouse move: the middle button alone pans the active view, and the right one alone orbits.
 void DragCamera();
+
+// Moves the active view if it is orthographic, the key is an arrow and no drag is under way. A step is one
+// model unit at a zoom of 1.
+void PanViewByArrowKey(ui::Key key, int steps);
 
 // For each idle pass: while Z is held, the left button zooms in and the right one out.
 void ZoomByGesture(float frameTime);

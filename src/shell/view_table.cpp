@@ -43,6 +43,25 @@ Point OrthoToScreen(const View& view, Vec3 point) {
     return {TruncateToInt(middle.x + offset.*axes.right), TruncateToInt(middle.y - offset.*axes.up)};
 }
 
+std::vector<Point> OrthoToScreenAll(const View& view, std::span<const Vec3> points) {
+    std::vector<Point> mapped(points.size());
+    std::ranges::transform(points, mapped.begin(), [view](Vec3 point) { return OrthoToScreen(view, point); });
+    return mapped;
+}
+
+Vec3 ScreenToOrtho(const View& view, Point position) {
+    const Point fromMiddle{position.x - view.clientSize.width / 2, position.y - view.clientSize.height / 2};
+    return OrthoCenter(view) + OrthoMotion(view, fromMiddle);
+}
+
+Vec3 OrthoMotion(const View& view, Point pixels) {
+    const OrthoAxes axes = AxesOf(view.layout.projection);
+    Vec3 motion;
+    motion.*axes.right = pixels.x / PixelsPerUnit(view);
+    motion.*axes.up = -pixels.y / PixelsPerUnit(view);
+    return motion;
+}
+
 void SetZoom(View& view, float zoom) {
     view.zoom = std::clamp(FiniteOr(zoom, view.zoom), 1e-4f, 1e4f);
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "base/geometry.h"
 #include "model/vectors.h"
@@ -70,6 +72,11 @@ Vec3 OrthoCenter(const View& view);
 void SetOrthoCenter(View& view, Vec3 center);
 
 Point OrthoToScreen(const View& view, Vec3 point);
+std::vector<Point> OrthoToScreenAll(const View& view, std::span<const Vec3> points);
+// The point that is drawn there, as deep as the view's centre.
+Vec3 ScreenToOrtho(const View& view, Point position);
+// How far in the model a motion on the screen goes.
+Vec3 OrthoMotion(const View& view, Point pixels);
 
 // Keeps the zoom where it can still be divided by, and the way back is not endless.
 void SetZoom(View& view, float zoom);
