@@ -10,6 +10,7 @@
 #include "render/screen_text.h"
 #include "resources/messages.h"
 #include "resources/model_editors.h"
+#include "shell/bone_list.h"
 #include "shell/context.h"
 #include "shell/message_boxes.h"
 #include "shell/slots.h"
@@ -20,7 +21,9 @@
 namespace qz {
 namespace {
 
-void ShowSharedWindows(SubMode /*sub*/) {}
+void ShowSharedWindows(SubMode sub) {
+    sub == SUBMODE_2D_BONE || sub == SUBMODE_2D_WEIGHT ? OpenBoneList() : CloseBoneList();
+}
 
 // The bone model outlasts the sub-modes that edit it, but shows only in them.
 void PrepareSubMode(SubMode sub) {

@@ -1,6 +1,7 @@
 #include "editor3d/joint_crosses.h"
 
 #include "render/camera.h"
+#include "render/device_types.h"
 #include "render/primitives.h"
 #include "shell/context.h"
 #include "shell/input_state.h"
@@ -16,7 +17,6 @@ struct Arm {
 constexpr std::array<Arm, 3> kArms{{{{0.0f, 0.5f, 0.0f}, {255, 0, 0}},
                                     {{0.5f, 0.0f, 0.0f}, {0, 255, 0}},
                                     {{0.0f, 0.0f, 0.5f}, {0, 0, 255}}}};
-constexpr Rgba kHighlightColor{255, 255, 0};
 
 // Nothing for a point behind the eye.
 std::optional<Point> PlaceIn(const View& view, Vec3 point) {
@@ -25,7 +25,7 @@ std::optional<Point> PlaceIn(const View& view, Vec3 point) {
     const Vec3 projected = Projector(GetCamera(), view.clientSize)(point);
     if (projected.z < 0.0f)
         return std::nullopt;
-    return Point{TruncateToInt(projected.x), TruncateToInt(projected.y)};
+    return TruncateToPoint(ToVec2(projected));
 }
 
 void DrawJointCross(Vec3 joint, int highlight) {
@@ -33,7 +33,7 @@ void DrawJointCross(Vec3 joint, int highlight) {
         const std::optional<Point> from = PlaceIn(DrawnView(), joint + kArms[arm].reach);
         const std::optional<Point> to = PlaceIn(DrawnView(), joint - kArms[arm].reach);
         if (from && to)
-            DrawScreenLine(*from, *to, arm == highlight ? kHighlightColor : kArms[arm].color);
+            DrawScreenLine(*from, *to, arm == highlight ? kYellow : kArms[arm].color);
     }
 }
 

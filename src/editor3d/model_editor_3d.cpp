@@ -9,6 +9,7 @@
 #include "editor3d/weight/weight_mode_3d.h"
 #include "resources/messages.h"
 #include "resources/model_editors.h"
+#include "shell/bone_list.h"
 #include "shell/context.h"
 #include "shell/editor_tools.h"
 #include "shell/guides.h"
@@ -25,6 +26,7 @@ namespace {
 
 void ShowSharedWindows(SubMode sub) {
     sub == SUBMODE_3D_MODELING ? OpenLayerDialog() : CloseLayerDialog();
+    sub == SUBMODE_3D_BONE || sub == SUBMODE_3D_WEIGHT ? OpenBoneList() : CloseBoneList();
     EditsPolyModel(sub) ? OpenUndoDialog() : CloseUndoDialog();
     EditsPolyModel(sub) ? CreateViewWindows() : DestroyViewWindows();
 }

@@ -47,6 +47,27 @@ void AssignAutomaticWeights(auto& model, const std::array<Vec3, kMaxBones>& rest
     }
 }
 
+bool AppendBone(auto& model, int parent) {
+    const int added = CountOf(model.bones);
+    if (added >= kMaxBones)
+        return false;
+    // What still names a bone that is gone must not attach itself to the new one.
+    for (VertexWeight& weight : model.weights) {
+        for (uint16_t* number : {&weight.boneA, &weight.boneB})
+            *number = *number == added ? 0 : *number;
+    }
+    for (int bone = 0; bone < added; ++bone)
+        model.bones[bone].parent = ParentOf(model.bones, bone);
+
+    model.bones.push_back({.parent = parent});
+    if constexpr (requires { model.outlineOpen; })
+        for (int bone = added, steps = DepthOf(model.bones, added); steps >= 0; --steps) {
+            model.outlineOpen.set(bone);
+            bone = ParentOf(model.bones, bone);
+        }
+    return true;
+}
+
 }  // namespace
 
 void AutoAssignPolyBoneWeights(PolyModel& model) {
@@ -58,6 +79,14 @@ void AutoAssignBoneWeights2D(BoneModel2D& model) {
     AssignAutomaticWeights(model, GetRestBone2DPositions(model));
 }
 
+bool AddBone(PolyModel& model, int parent) {
+    return AppendBone(model, parent);
+}
+
+bool AddBone(BoneModel2D& model, int parent) {
+    return AppendBone(model, parent);
+}
+
 bool DeletePolyBone(PolyModel& model, int bone) {
     if (bone == 0 || !IsIndexOf(bone, model.bones))
         return false;
@@ -67,6 +96,8 @@ bool DeletePolyBone(PolyModel& model, int bone) {
             *number = static_cast<uint16_t>(RenumberAfterRemoval(*number, bone, heir));
     }
     RemoveNode(model.bones, bone);
+    for (int later = bone; later < CountOf(model.bones); ++later)
+        model.outlineOpen[later] = model.outlineOpen[later + 1];
     model.rebuildBuffers = true;
     return true;
 }

@@ -9,6 +9,11 @@ namespace qz {
 void AutoAssignPolyBoneWeights(PolyModel& model);
 void AutoAssignBoneWeights2D(BoneModel2D& model);
 
+// Appends a new bone that stands on its parent, and unfolds the outline down to it. False when there is no
+// room.
+bool AddBone(PolyModel& model, int parent);
+bool AddBone(BoneModel2D& model, int parent);
+
 // Hands the bone's children and weights to its parent. False for the root and for a bone that does not exist.
 bool DeletePolyBone(PolyModel& model, int bone);
 

@@ -18,6 +18,7 @@ inline constexpr std::string_view kDiscardModelQuestion = "保存しないで編
 inline constexpr std::string_view kNothingToSave = "保存するデータがありません。";
 inline constexpr std::string_view kModelIsFull =
     "面・頂点・色・ＵＶのいずれかの数が上限を超えるので、\n実行できません。";
+inline constexpr std::string_view kUnderDevelopment = "開発中です。";
 inline constexpr std::string_view kNoDownloadPage = "ダウンロードページのアドレスが設定されていません。";
 
 inline constexpr std::string_view kTimingNeedsVsync =

@@ -1,5 +1,6 @@
 #include "shell/bone_marks.h"
 
+#include "render/device_types.h"
 #include "render/primitives.h"
 #include "shell/context.h"
 #include "shell/input_state.h"
@@ -9,7 +10,6 @@
 namespace qz {
 namespace {
 
-constexpr Rgba kSelectedColor{255, 255, 0};
 constexpr Rgba kMarkColor{180, 180, 0};
 constexpr Rgba kRestLinkColor{125, 125, 0};
 constexpr Rgba kPosedLinkColor{164, 164, 0};
@@ -33,22 +33,17 @@ std::vector<BoneMark> MarksIn(const View& view, const PolyModel& model, BonePlac
 }
 
 std::vector<BoneMark> MarksOnLogicalScreen(const BoneModel2D& model, BonePlace place) {
-    return MarksOf(model, place, [&](Vec3 joint) {
-        const Vec2 placed = model.placement.position + ToVec2(joint);
-        return Point{TruncateToInt(placed.x), TruncateToInt(placed.y)};
-    });
+    return MarksOf(model, place,
+                   [&](Vec3 joint) { return TruncateToPoint(model.placement.position + ToVec2(joint)); });
 }
 
 void DrawMarks(const std::vector<BoneMark>& marks, BonePlace place) {
-    constexpr double kReach = 5;
+    constexpr int kReach = 5;
     for (int bone = 0; bone < CountOf(marks); ++bone) {
         const Point at = marks[bone].position;
-        const auto corner = [at](double x, double y) {
-            return Point{TruncateToInt(at.x + x), TruncateToInt(at.y + y)};
-        };
-        const Rgba color = bone == Context().selectedBone ? kSelectedColor : kMarkColor;
-        DrawScreenLine(corner(-kReach, -kReach), corner(kReach, kReach), color);
-        DrawScreenLine(corner(kReach, -kReach), corner(-kReach, kReach), color);
+        const Rgba color = bone == Context().selectedBone ? kYellow : kMarkColor;
+        DrawScreenLine(Shifted(at, {-kReach, -kReach}), Shifted(at, {kReach, kReach}), color);
+        DrawScreenLine(Shifted(at, {kReach, -kReach}), Shifted(at, {-kReach, kReach}), color);
         if (const int parent = marks[bone].parent; parent > 0)
             DrawScreenLine(at, marks[parent].position,
                            place == BonePlace::REST ? kRestLinkColor : kPosedLinkColor);

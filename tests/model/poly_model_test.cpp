@@ -147,6 +147,20 @@ TEST(Rigging, ADeletedBoneLeavesItsChildrenAndWeightsToItsParent) {
     EXPECT_EQ(model.weights[0], (VertexWeight{.boneA = 1, .boneB = 2}));
 }
 
+TEST(Rigging, AnAddedBoneInheritsNothingAndShowsInTheOutline) {
+    PolyModel model = Chain();
+    model.bones[3].tracks.Edit(0).push_back({.frame = 9});
+    model.outlineOpen = 0b0100;
+    DeletePolyBone(model, 1);
+    EXPECT_TRUE(model.outlineOpen[1] && !model.outlineOpen[2]);
+
+    AddVertex(model, {}, {.boneA = 3, .boneB = 1});
+    ASSERT_TRUE(AddBone(model, 2));
+    EXPECT_EQ(model.bones[3], PolyBone{.parent = 2});
+    EXPECT_EQ(model.weights[0], VertexWeight{.boneB = 1});
+    EXPECT_EQ(model.outlineOpen, 0b1111);
+}
+
 TEST(Rigging, ACopiedSkinTakesTheFirstOfTheNearestVertices) {
     std::mt19937 random(1);
     const auto onGrid = [&] { return static_cast<float>(random() % 12); };
