@@ -23,8 +23,11 @@ struct LoopState {
 };
 
 void Quit() {
-    if (!std::exchange(StateOf<LoopState>().quitting, true))
-        SaveSettings();
+    bool& quitting = StateOf<LoopState>().quitting;
+    if (quitting || !CurrentMode().mayLeave())
+        return;
+    quitting = true;
+    SaveSettings();
 }
 
 void PrintFailure(const std::string& reason) {

@@ -28,6 +28,22 @@ std::optional<Path> FindEntry(const Path& folder, const Path& name) {
     return found;
 }
 
+std::optional<Path> FindStored(const Path& folder, std::string_view storedName,
+                               bool (*isWanted)(const Path&)) {
+    if (isWanted(folder / storedName))
+        return folder / storedName;
+
+    std::string separated(storedName);
+    std::ranges::replace(separated, '\\', '/');
+    std::optional<Path> found = folder;
+    for (const Path& step : Path(separated)) {
+        found = FindEntry(*found, step);
+        if (!found)
+            return std::nullopt;
+    }
+    return isWanted(*found) ? found : std::nullopt;
+}
+
 }  // namespace
 
 std::string GetFileExtension(const Path& path) {
@@ -46,18 +62,14 @@ bool FileExists(const Path& path) {
 }
 
 std::optional<Path> FindStoredFile(const Path& folder, std::string_view storedName) {
-    if (FileExists(folder / storedName))
-        return folder / storedName;
+    return FindStored(folder, storedName, FileExists);
+}
 
-    std::string separated(storedName);
-    std::ranges::replace(separated, '\\', '/');
-    std::optional<Path> found = folder;
-    for (const Path& step : Path(separated)) {
-        found = FindEntry(*found, step);
-        if (!found)
-            return std::nullopt;
-    }
-    return FileExists(*found) ? found : std::nullopt;
+std::optional<Path> FindStoredFolder(const Path& folder, std::string_view storedName) {
+    return FindStored(folder, storedName, [](const Path& path) {
+        std::error_code error;
+        return fs::is_directory(path, error);
+    });
 }
 
 }  // namespace qz

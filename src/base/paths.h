@@ -18,7 +18,8 @@ bool HasExtension(const Path& path, std::string_view extension);
 // Whether this is a regular file that can be read.
 bool FileExists(const Path& path);
 
-// Finds a file by a name that a document holds: as written, then ignoring case, with '\' as a separator.
+// These go by a name that a document holds: as written, then ignoring case, with '\' as a separator.
 std::optional<Path> FindStoredFile(const Path& folder, std::string_view storedName);
+std::optional<Path> FindStoredFolder(const Path& folder, std::string_view storedName);
 
 }  // namespace qz

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/paths.h"
 #include "base/result.h"
@@ -11,6 +14,9 @@ namespace qz {
 
 void ShowMessage(std::string_view text);
 bool AskQuestion(std::string_view text);
+
+// What ShowMessage is given during the action is returned, and not shown.
+std::vector<std::string> CollectMessages(const std::function<void()>& action);
 
 // `format` is the usual extension of the kind of file that was expected, as in "QZP".
 void ShowFileError(const FileError& error, const Path& file, std::string_view format = {});

@@ -73,6 +73,8 @@ struct EditorModeController {
     using Hook = void (*)();
 
     Hook enter = DoNothing;  // Also called, without `leave`, when the mode is chosen again.
+    // Asked before a mode is chosen or the program quits. False when the user wants to keep unsaved work.
+    bool (*mayLeave)() = [] { return true; };
     Hook leave = DoNothing;
     Hook frame = DoNothing;
     Hook drawScene = DoNothing;    // After the 3D world.

@@ -56,8 +56,8 @@ void EmptyScene() {
     Context().layer = 0;
     for (int slot = 0; slot < kBoneModel2DSlotCount; ++slot)
         BoneModel2DTextures(slot) = {};
-    for (int item = 0; item < kMaxMovieItems; ++item)
-        ReleaseImageSlot(ImageHandles()[item]);
+    for (ImageHandle& handle : ImageHandles())
+        ReleaseImageSlot(handle);
 }
 
 void StartNewMovie() {

@@ -169,6 +169,10 @@ void Dialog::RequestRefresh() {
         window.refreshDue = Now() + kDialogTick - (Now() - window.createdAt) % kDialogTick;
 }
 
+void Dialog::Focus(Id id) {
+    ControlOf<QWidget>(*this, id).setFocus();
+}
+
 void Dialog::SetText(Id id, std::string_view text) {
     // Writing the same text again would still move the caret and drop the selection.
     if (Text(id) == text)

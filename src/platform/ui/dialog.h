@@ -54,6 +54,9 @@ public:
     // also refreshes when it is first shown.
     void RequestRefresh();
 
+    // The keys go to this control whenever the dialog is active.
+    void Focus(Id id);
+
     // Labels, edits and text areas. Lines end with '\n'.
     void SetText(Id id, std::string_view text);
     std::string Text(Id id) const;
