@@ -5,6 +5,7 @@
 #include "editor3d/model_editor_3d.h"
 #include "resources/messages.h"
 #include "resources/mode_selector.h"
+#include "script/program_mode.h"
 #include "shell/context.h"
 #include "shell/default_layout.h"
 #include "shell/message_boxes.h"
@@ -43,7 +44,7 @@ bool MayDiscardModel() {
 }
 
 void ChooseMode(MainMode mode) {
-    if (!MayDiscardModel())
+    if (!MayDiscardModel() || !CurrentMode().mayLeave())
         return;
     SwitchMode(mode);
     // The keys are for the views, and no longer for this dialog.
@@ -69,6 +70,8 @@ EditorModeController ControllerOf(MainMode mode) {
         return kEffectMode;
     case MODE_COLLISION:
         return kCollisionMode;
+    case MODE_PROGRAM:
+        return kProgramMode;
     default:
         return {};
     }

@@ -19,7 +19,7 @@ const DialogTemplate kModeSelectorDialog{"EDIT_DLG", " 編集モード", Column{
     Disabled(Toggle{kNoId, "ＢＧＭ"}),
     Disabled(Toggle{kNoId, "効果音"}),
     Disabled(Toggle{MOVIE, "ムービー"}),
-    Disabled(Toggle{PROGRAM, "プログラム"}),
+    Toggle{PROGRAM, "プログラム"},
 }};
 // clang-format on
 

@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "character.h"
+#include "example_script.h"
 #include "model/formats/qzp.h"
 #include "model/normals.h"
 #include "pictures.h"
@@ -38,6 +39,7 @@ bool MakeData(const Path& data) {
     return SaveModel(system / "コリジョンキャラ.QZP", MakeCharacter(knitFile)) &&
            Save(system / knitFile, media::EncodePng(MakeKnit())) &&
            Save(data / "爆発.png", media::EncodePng(MakeExplosion())) &&
+           Save(data / "サンプル.txt", MakeExampleScript()) &&
            Save(system / "Toon.JPG", media::EncodeJpeg(MakeToonRamp()));
 }
 
