@@ -1,12 +1,14 @@
 #include "app/idle_pass.h"
 
 #include "app/window_title.h"
+#include "render/clip.h"
 #include "render/fade.h"
 #include "render/frame_timer.h"
 #include "render/lighting.h"
 #include "shell/context.h"
 #include "shell/input_state.h"
 #include "shell/modes.h"
+#include "shell/recording.h"
 #include "shell/settings.h"
 #include "shell/tool_dialog.h"
 #include "shell/view_camera.h"
@@ -64,10 +66,15 @@ bool RunIdlePass() {
         passes = 0;
         RepaintDirtyPanels();
     }
-    if (!chosen)
-        return false;
     const bool activeOnly = Mode().editorPlaying && (Options().updateEditedViewOnly || Mouse().right);
-    DrawView(activeOnly ? Views().active : *chosen);
+    if (IsRecordingAvi())
+        RecordAviFrame();
+    else if (IsVideoClipPlaying())
+        ShowVideoClip();
+    else if (chosen)
+        DrawView(activeOnly ? Views().active : *chosen);
+    else
+        return false;
     return true;
 }
 

@@ -7,10 +7,12 @@
 #include "app/input_routing.h"
 #include "app/mode_switch.h"
 #include "platform/ui/common_dialogs.h"
+#include "render/clip.h"
 #include "render/fade.h"
 #include "render/frame_timer.h"
 #include "resources/messages.h"
 #include "shell/folders.h"
+#include "shell/recording.h"
 #include "shell/settings.h"
 #include "shell/slots.h"
 #include "shell/views.h"
@@ -27,7 +29,15 @@ void Quit() {
     if (quitting || !CurrentMode().mayLeave())
         return;
     quitting = true;
+    StopMediaClip();
+    StopAviRecording();
     SaveSettings();
+}
+
+// No event tells that a clip has ended, so the loop must wake up to look.
+std::optional<ui::Duration> LongestWait(std::optional<ui::Duration> limit) {
+    constexpr ui::Duration kClipTick = std::chrono::milliseconds(20);
+    return IsMediaClipPlaying() ? std::min(limit.value_or(kClipTick), kClipTick) : limit;
 }
 
 void PrintFailure(const std::string& reason) {
@@ -82,8 +92,9 @@ void Program::Step(std::optional<ui::Duration> waitLimit) const {
     ui::ProcessEvents();
     if (!IsRunning())
         return;
+    UpdateMediaClip();
     if (ui::IsPaused() || !RunIdlePass()) {
-        ui::WaitForEvents(waitLimit);
+        ui::WaitForEvents(LongestWait(waitLimit));
         ResetFrameTimer();
     } else if (!Options().cpuOccupy) {
         ui::Sleep(std::chrono::milliseconds(1));

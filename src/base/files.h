@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "base/bytes.h"
 #include "base/paths.h"
 #include "base/result.h"
@@ -11,9 +13,36 @@ inline constexpr size_t kMaxFileBytes = size_t{512} << 20;
 
 // Reads regular files only, so a pipe or a device can't hang the program.
 Result<Bytes> ReadFile(const Path& path);
+// At most so many bytes, of a file of any size.
+Result<Bytes> ReadFileStart(const Path& path, size_t count);
 
 // Replaces the file in one step: whatever fails, and whenever the program is killed, the path holds either
 // the old content or the new. A link is followed, the permissions are kept, and a read-only file is refused.
 Status SaveFile(const Path& path, ByteSpan content);
+
+// The same for content that comes piece by piece. The first failure sticks, and without a Commit nothing is
+// left behind.
+class PendingFile {
+public:
+    explicit PendingFile(const Path& path);
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    ~PendingFile();
+
+    bool Ok() const { return temporary_ != nullptr; }
+
+    // These return Ok().
+    bool Write(ByteSpan content);
+    bool Seek(int64_t position);
+
+    Status Commit();
+
+private:
+    struct Temporary;
+    bool Require(bool condition);
+
+    Path target_;
+    std::unique_ptr<Temporary> temporary_;
+};
 
 }  // namespace qz

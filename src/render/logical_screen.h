@@ -8,6 +8,8 @@ namespace qz {
 
 // The screen that 2D models, movies and programs are laid out on, whatever the size of the window.
 inline constexpr Size kLogicalScreen{640, 480};
+// Where it lies in a frame that holds nothing else.
+inline constexpr Rect kLogicalScreenAlone{0, 0, kLogicalScreen.width, kLogicalScreen.height};
 
 // Where it lies in a view: centred, then panned, on whole pixels. Drawing, capturing and the mouse must all
 // go by this.

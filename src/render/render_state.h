@@ -1,12 +1,14 @@
 #pragma once
 
 #include "render/camera.h"
+#include "render/clip.h"
 #include "render/fade.h"
 #include "render/image_slots.h"
 #include "render/lighting.h"
 #include "render/logical_screen.h"
 #include "render/model_buffers.h"
 #include "render/screen_text.h"
+#include "render/sounds.h"
 #include "render/textures.h"
 
 namespace qz {
@@ -30,6 +32,8 @@ struct RenderState {
     ImageSlotTable imageSlots;
     TextureTables textures;
     std::array<ModelBuffers, kPolyModelSlotCount> modelBuffers;
+    SoundSystem sounds;
+    MediaClip clip;  // After the mixer, which it plays through.
 };
 
 RenderState& Rendering();

@@ -117,6 +117,7 @@ Status LoadObject2DImage(Scene& scene, int slot, int image, const Path& path) {
 void ReleasePolyModelSlot(int slot) {
     PolyModelTextures(slot) = {};
     Rendering().modelBuffers[slot].clear();
+    ReleaseModelSoundSlots(slot);
 }
 
 void ReleaseObject3DSlot(int slot) {

@@ -8,6 +8,7 @@
 #include "model/formats/qzp.h"
 #include "model/formats/qzv.h"
 #include "render/frame_timer.h"
+#include "render/sounds.h"
 #include "render/textures.h"
 #include "shell/context.h"
 #include "shell/file_access.h"
@@ -41,11 +42,22 @@ void ForEachModelOf(const CollisionMap& map, const auto& visit) {
     }
 }
 
-void LoadMovieMedia(int index, const MovieItem& item, const Path& movie) {
-    Path path = FileNamedBy(movie, item.fileName);
-    if (!FileExists(path))
-        path = FindStoredFile(Folders().data, item.fileName).value_or(path);
+Path FileNamedByMovie(const Path& movie, std::string_view storedName) {
+    const Path beside = FileNamedBy(movie, storedName);
+    return FileExists(beside) ? beside : FindStoredFile(Folders().data, storedName).value_or(beside);
+}
 
+void LoadMovieSounds(const std::vector<MovieSound>& sounds, const Path& movie) {
+    for (int index = 1; index < CountOf(sounds); ++index) {
+        if (sounds[index].path.empty())
+            continue;
+        const Path path = FileNamedByMovie(movie, sounds[index].path);
+        Succeeded(LoadSoundSlot(index, path), path, "WAV");
+    }
+}
+
+void LoadMovieMedia(int index, const MovieItem& item, const Path& movie) {
+    const Path path = FileNamedByMovie(movie, item.fileName);
     if (item.kind == MOVIE_ITEM_IMAGE && !LoadImageSlot(ImageHandles()[index], path))
         ShowFileError({FileFault::CANNOT_OPEN}, path);
     else if (item.kind == MOVIE_ITEM_QZA && index < kObject2DSlotCount)
@@ -58,9 +70,12 @@ void LoadMovieMedia(int index, const MovieItem& item, const Path& movie) {
 
 }  // namespace
 
-bool LoadQzmFile(PolyModel& model, const Path& path) {
+bool LoadQzmFile(int slot, const Path& path) {
     const Result<Bytes> file = ReadFile(path);
-    return Succeeded(file, path) && Succeeded(ReadQzm(*file, model), path, "QZM");
+    if (!Succeeded(file, path) || !Succeeded(ReadQzm(*file, *CurrentScene().polyModels[slot]), path, "QZM"))
+        return false;
+    LoadModelSounds(slot, path);
+    return true;
 }
 
 bool LoadQzbFile(int slot, const Path& path) {
@@ -130,6 +145,7 @@ bool LoadQzvFile(const Path& path) {
             if (!scene.movie.items[index].fileName.empty())
                 LoadMovieMedia(index, scene.movie.items[index], path);
         }
+        LoadMovieSounds(scene.movie.sounds, path);
     });
 }
 

@@ -9,7 +9,7 @@ namespace qz {
 // refused has been reported when they return false, and has changed nothing. One whose other files are
 // missing or refused is loaded without them.
 
-bool LoadQzmFile(PolyModel& model, const Path& path);
+bool LoadQzmFile(int slot, const Path& path);  // Into the model that the slot must hold.
 bool LoadQzbFile(int slot, const Path& path);
 bool LoadQzaFile(int slot, const Path& path);
 bool LoadObject3DFile(int slot, const Path& path);

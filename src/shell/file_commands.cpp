@@ -107,7 +107,7 @@ void PromptSaveQzpFile() {
 
 void PromptOpenQzmFile() {
     const auto path = ShowOpenFileDialog("QZM");
-    if (path && CurrentPolyModel() && LoadQzmFile(*CurrentPolyModel(), *path))
+    if (path && CurrentPolyModel() && LoadQzmFile(Context().layer, *path))
         RefreshModePanels();
 }
 

@@ -20,6 +20,11 @@ inline FolderState& Folders() {
     return StateOf<FolderState>();
 }
 
+// Where a picture or a video goes that the user has given this name.
+inline Path CaptureFile(const Path& name) {
+    return Folders().base / name.relative_path();
+}
+
 // A file that the installation brings, or the settings.
 inline Path SystemFile(const Path& name) {
     return Folders().data / "System" / name;

@@ -12,6 +12,7 @@
 #include "model/rigging.h"
 #include "platform/media/image_files.h"
 #include "render/frame_timer.h"
+#include "render/sounds.h"
 #include "render/textures.h"
 #include "resources/messages.h"
 #include "shell/context.h"
@@ -99,9 +100,17 @@ bool LoadPolyModelFile(int slot, const Path& path, std::string_view format) {
     LoadTextures(model, path, [&](int entry, const Path& image) {
         return LoadPolyModelTexture(CurrentScene(), slot, entry, image);
     });
+    LoadModelSounds(slot, path);
     SkinPolyModel(model);
     ResetFrameTimer();
     return true;
+}
+
+void LoadModelSounds(int slot, const Path& document) {
+    ReleaseModelSoundSlots(slot);
+    const std::vector<std::string>& names = CurrentScene().polyModels[slot]->sounds;
+    for (int index = 1; index < CountOf(names); ++index)
+        std::ignore = LoadModelSoundSlot(slot, index, FileNamedBy(document, names[index]));
 }
 
 bool CopySkinFromModelFile(PolyModel& model, const Path& path) {

@@ -16,6 +16,10 @@ std::optional<PolyModel> ReadPolyModelFile(const Path& path, std::string_view fo
 
 bool LoadPolyModelFile(int slot, const Path& path, std::string_view format = {});
 
+// Loads the sound list of the model in the slot, from beside the document that named them. As with a texture,
+// there is no message for one that can't be loaded.
+void LoadModelSounds(int slot, const Path& document);
+
 // Gives the model the bones, motions and weights of the one in the file.
 bool CopySkinFromModelFile(PolyModel& model, const Path& path);
 

@@ -29,7 +29,7 @@ ToolDialog& RenderDialog() {
 }
 
 void RenderToFile(ui::Dialog& dialog) {
-    const Path path = Folders().base / Path(dialog.Text(FILE_NAME) + ".BMP").relative_path();
+    const Path path = CaptureFile(dialog.Text(FILE_NAME) + ".BMP");
     DrawView(kMainView);
     Succeeded(SaveBackBuffer(path), path);
 }

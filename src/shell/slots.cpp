@@ -1,6 +1,7 @@
 #include "shell/slots.h"
 
 #include "model/movie_timeline.h"
+#include "render/sounds.h"
 #include "render/textures.h"
 #include "shell/context.h"
 #include "shell/modes.h"
@@ -58,6 +59,7 @@ void EmptyScene() {
         BoneModel2DTextures(slot) = {};
     for (ImageHandle& handle : ImageHandles())
         ReleaseImageSlot(handle);
+    ReleaseSoundSlots();
 }
 
 void StartNewMovie() {

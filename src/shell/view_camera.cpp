@@ -50,8 +50,12 @@ Camera OrbitCamera(const View& view) {
             .target = view.pan};
 }
 
+Rect MainLogicalScreen() {
+    return LogicalScreenRect(MainView().clientSize, ToVec2(MainView().pan));
+}
+
 Point ToLogicalScreen(Point position) {
-    const Rect screen = LogicalScreenRect(MainView().clientSize, ToVec2(MainView().pan));
+    const Rect screen = MainLogicalScreen();
     return {position.x - screen.x, position.y - screen.y};
 }
 

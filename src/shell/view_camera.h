@@ -23,6 +23,9 @@ inline ViewCameraState& ViewCamera() {
 // Where the orbit puts the camera of a perspective view.
 Camera OrbitCamera(const View& view);
 
+// Where the logical screen lies in the main view.
+Rect MainLogicalScreen();
+
 // The point of the logical screen that is drawn at this position of the main view.
 Point ToLogicalScreen(Point position);
 

@@ -1,11 +1,14 @@
 #include "shell/view_drawing.h"
 
+#include "platform/gpu/device.h"
+#include "render/clip.h"
 #include "render/frame_pass.h"
 #include "render/logical_screen.h"
 #include "shell/context.h"
 #include "shell/input_state.h"
 #include "shell/modes.h"
 #include "shell/settings.h"
+#include "shell/view_camera.h"
 #include "shell/views.h"
 
 namespace qz {
@@ -24,17 +27,11 @@ ModelDisplay DisplayForMode() {
             .invisibleSlot = mode.main == MODE_COLLISION ? std::optional(kGroundMeshSlot) : std::nullopt};
 }
 
-}  // namespace
-
-void DrawView(int view) {
+// Makes it the drawn view, for the mode's hooks.
+FrameSetup BeginDrawing(int view, Size size, Rect logicalScreen) {
     Views().drawn = view;
-    DrawnView().redraw = false;
-    ui::DrawingWindow* window = WindowOfView(view);
-    if (!window)
-        return;
-
     const MainMode mode = Mode().main;
-    FrameSetup setup{.viewSize = DrawnView().clientSize,
+    FrameSetup setup{.viewSize = size,
                      .isMainView = view == kMainView,
                      .drawsWorld = DrawnView().layout.projection == PROJ_PERSPECTIVE,
                      .models = DisplayForMode(),
@@ -43,10 +40,30 @@ void DrawView(int view) {
                      .drawScene = CurrentMode().drawScene,
                      .drawOverlay = CurrentMode().drawOverlay};
     if (UsesLogicalScreen(mode))
-        setup.logicalScreen = LogicalScreenRect(MainView().clientSize, ToVec2(MainView().pan));
+        setup.logicalScreen = logicalScreen;
     if (mode == MODE_MOVIE || mode == MODE_PROGRAM)
         setup.worldViewport = setup.logicalScreen;
-    RenderAndPresentFrame(CurrentScene(), setup, window->DrawingSurface());
+    return setup;
+}
+
+}  // namespace
+
+void DrawView(int view) {
+    const FrameSetup setup = BeginDrawing(view, Views().views[view].clientSize, MainLogicalScreen());
+    DrawnView().redraw = false;
+    if (ui::DrawingWindow* window = WindowOfView(view))
+        RenderAndPresentFrame(CurrentScene(), setup, window->DrawingSurface());
+}
+
+void RenderLogicalScreen() {
+    RenderScene(CurrentScene(), BeginDrawing(kMainView, kLogicalScreen, kLogicalScreenAlone));
+}
+
+void ShowVideoClip() {
+    const auto [width, height] = MainView().clientSize;
+    gpu::PresentImage(MainWindow().DrawingSurface(), VideoClipPicture(), {0, 0, width, height});
+    // They wait until the clip is over.
+    RequestRedrawAll();
 }
 
 }  // namespace qz

@@ -19,4 +19,10 @@ inline auto& ImageHandles() {
 // Renders a view as the current mode wants it, and shows it in its window.
 void DrawView(int view);
 
+// Renders the main view's logical screen alone into the back buffer, and shows nothing.
+void RenderLogicalScreen();
+
+// Covers the main view with the picture of the video clip, which must be playing.
+void ShowVideoClip();
+
 }  // namespace qz

@@ -1,11 +1,10 @@
 #include <cstdio>
-#include <cstdlib>
 
-#include "base/files.h"
 #include "foreign/big_endian.h"
 #include "foreign/importing.h"
 #include "foreign/lwo.h"
 #include "foreign/x.h"
+#include "support/commands.h"
 #include "support/temp_folder.h"
 
 namespace qz {
@@ -20,12 +19,7 @@ struct Summary {
 // What `assimp info` says of the file as it stands. It turns z round, as its space is right-handed.
 Summary Summarize(const std::string& name, ByteSpan content) {
     const TempFolder folder;
-    const Path report = folder / "report.txt";
-    const std::string command =
-        "assimp info '" + folder.Put(name, content).string() + "' -r >'" + report.string() + "'";
-    const int status = std::system(command.c_str());
-    const std::string text(AsText(*ReadFile(report)));
-    EXPECT_EQ(status, 0) << text;
+    const std::string text = OutputOf("assimp info " + Quoted(folder.Put(name, content)) + " -r");
     const auto point = [&](const char* label) {
         Vec3 p;
         EXPECT_EQ(std::sscanf(&text.at(text.find('(', text.find(label))), "(%f %f %f", &p.x, &p.y, &p.z), 3);

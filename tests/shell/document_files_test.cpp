@@ -5,10 +5,12 @@
 #include "base/files.h"
 #include "model/formats/qzp.h"
 #include "model/formats/sample_files.h"
+#include "render/sounds.h"
 #include "render/textures.h"
 #include "shell/view_drawing.h"
 #include "support/pixels.h"
 #include "support/sample_models.h"
+#include "support/sample_sounds.h"
 #include "support/scenario/scenario.h"
 
 namespace qz {
@@ -23,6 +25,7 @@ protected:
     // All that the sample documents name.
     void PutTheirFiles() {
         PutImage("ソ表.bmp", {0, 0, 255}, {10, 6});
+        folder.Put("sounds/a.wav", ToneFile(1000, 0.01));
         for (const char* name : {"ソ.QZP", "hand.QZP", "ground.QZP", "a.QZP"})
             folder.Put(name, *WriteQzp(WithTexture(SquareModel({}, 2), "ソ表.bmp")));
     }
@@ -118,6 +121,7 @@ TEST_F(DocumentFiles, AMapBringsItsOwnModelsAndNoOthers) {
 TEST_F(DocumentFiles, AMovieFindsItsMediaBesideItOrInTheDataFolder) {
     folder.Put("movies/A.qzp", SampleQzp());
     PutImage("Data/ソ表.bmp", {0, 0, 255});
+    folder.Put("Data/sounds/a.wav", ToneFile(1000, 0.01));
     SwitchMode(MODE_MOVIE);
     FileCommand(OPEN_QZV, folder.Put("movies/a.QZV", SampleQzv()));
     Rest();
@@ -128,6 +132,7 @@ TEST_F(DocumentFiles, AMovieFindsItsMediaBesideItOrInTheDataFolder) {
     ASSERT_TRUE(scene.polyModels[2]);
     EXPECT_EQ(scene.polyModels[2]->shadow.mode, ShadowMode::PLANAR_DIRECTED);
     EXPECT_EQ(GetImageSlotSize(ImageHandles()[4]), (Size{8, 8}));
+    EXPECT_TRUE(PlaySoundSlot(1));
 
     boxes->AnswerOk();
     RunCommand(SAVE_QZP);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/numbers.h"
 #include "platform/gpu/drawing_private.h"
 #include "platform/gpu/framebuffer_private.h"
 #include "platform/surface_private.h"
@@ -39,6 +40,14 @@ void FitBackBuffer(Size needed) {
         buffer.emplace(size, kind);
 }
 
+void Clear(Rgba color, GLbitfield buffers) {
+    auto& gl = Gl();
+    gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl.glDepthMask(GL_TRUE);
+    gl.glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1);
+    gl.glClear(buffers);
+}
+
 // A present that is a little late does not put off the following ones, so the rate holds on average.
 void WaitForNextPresent() {
     const ui::Duration now = ui::Now();
@@ -47,6 +56,22 @@ void WaitForNextPresent() {
     else if (now - device->nextPresent >= kPresentInterval)
         device->nextPresent = now;
     device->nextPresent += kPresentInterval;
+}
+
+// `fill` draws into the window's framebuffer, which it is given.
+void Show(Surface& surface, const auto& fill) {
+    FlushDraws();
+    Context& context = device->context;
+    const bool shows = context.TurnTo(*surface.window);
+    if (shows) {
+        fill(context.WindowFramebuffer());
+        // The device works on the frame while we wait.
+        Gl().glFlush();
+    }
+    if (device->vsync)
+        WaitForNextPresent();
+    if (shows)
+        context.Swap(*surface.window);
 }
 
 }  // namespace
@@ -95,27 +120,36 @@ void BeginFrame(Size size, float pixelRatio, Rgba clearColor) {
     auto& gl = Gl();
     gl.glScissor(0, 0, pixels.width, pixels.height);
     gl.glEnable(GL_SCISSOR_TEST);
-    gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    gl.glDepthMask(GL_TRUE);
-    gl.glClearColor(clearColor.r / 255.0f, clearColor.g / 255.0f, clearColor.b / 255.0f, 1);
-    gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    Clear(clearColor, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     gl.glDisable(GL_SCISSOR_TEST);
 }
 
 void Present(Surface& surface) {
-    FlushDraws();
-    Context& context = device->context;
-    const bool shows = device->backBuffer && context.TurnTo(*surface.window);
-    if (shows) {
+    Show(surface, [](GLuint window) {
         const Size pixels = device->frame.DeviceSize();
-        device->backBuffer->CopyTo(context.WindowFramebuffer(), pixels, pixels);
-        // The device works on the frame while we wait.
-        Gl().glFlush();
-    }
-    if (device->vsync)
-        WaitForNextPresent();
-    if (shows)
-        context.Swap(*surface.window);
+        if (device->backBuffer)
+            device->backBuffer->CopyTo(window, pixels, pixels);
+    });
+}
+
+void PresentImage(Surface& surface, const Image& image, Rect place) {
+    Show(surface, [&](GLuint window) {
+        const auto pixels = [&](double logical) { return TruncateToInt(logical * PixelRatio(surface)); };
+        const int top = surface.window->height() - place.y;
+        const Texture texture(image, Texture::Levels::ONE);
+        auto& gl = Gl();
+        GLuint source = 0;
+        gl.glGenFramebuffers(1, &source);
+        gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+        gl.glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(),
+                                  0);
+        gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window);
+        Clear({}, GL_COLOR_BUFFER_BIT);
+        gl.glBlitFramebuffer(0, 0, image.size.width, image.size.height, pixels(place.x), pixels(top),
+                             pixels(place.x + place.width), pixels(top - place.height), GL_COLOR_BUFFER_BIT,
+                             GL_LINEAR);
+        gl.glDeleteFramebuffers(1, &source);
+    });
 }
 
 Image ReadFrame() {

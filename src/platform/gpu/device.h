@@ -42,6 +42,9 @@ void BeginFrame(Size size, float pixelRatio, Rgba clearColor);
 // Shows the frame. With vertical sync on, waits as long as it takes to keep to 60 presents a second.
 void Present(Surface& surface);
 
+// Shows a picture in place of a frame: stretched over that part of the surface, with black around it.
+void PresentImage(Surface& surface, const Image& image, Rect place);
+
 // Opaque; empty before the first frame.
 Image ReadFrame();
 

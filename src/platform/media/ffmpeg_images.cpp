@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstring>
 
 #include "base/numbers.h"
 #include "platform/media/decoders_private.h"
@@ -25,27 +24,12 @@ Owned<AVFrame> DecodeFrame(AVCodecID kind, ByteSpan file) {
     return frame;
 }
 
-// The converter writes past the ends of rows, so it gets a padded frame and not the image itself.
-Owned<AVFrame> ConvertToRgba(const AVFrame& source) {
-    const Owned<SwsContext> converter(sws_getContext(
-        source.width, source.height, static_cast<AVPixelFormat>(source.format), source.width, source.height,
-        AV_PIX_FMT_RGBA, SWS_POINT | SWS_FULL_CHR_H_INT | SWS_ACCURATE_RND, nullptr, nullptr, nullptr));
-    Owned<AVFrame> frame(av_frame_alloc());
-    if (!converter || !frame || sws_scale_frame(converter.get(), frame.get(), &source) < 0)
-        return nullptr;
-    return frame;
-}
-
 Result<Image> Decode(AVCodecID kind, ByteSpan file) {
     av_log_set_level(AV_LOG_QUIET);
-    Owned<AVFrame> frame = DecodeFrame(kind, file);
-    frame = frame && IsAcceptedSize(frame->width, frame->height) ? ConvertToRgba(*frame) : nullptr;
-    if (!frame)
+    const Owned<AVFrame> frame = DecodeFrame(kind, file);
+    Image image = frame ? PixelConverter().ToImage(*frame) : Image();
+    if (image.pixels.empty())
         return FileError{FileFault::DAMAGED};
-
-    Image image({frame->width, frame->height});
-    for (int y = 0; y < frame->height; ++y)
-        std::memcpy(&image.At(0, y), frame->data[0] + y * frame->linesize[0], frame->width * sizeof(Rgba));
     return image;
 }
 

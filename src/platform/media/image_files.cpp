@@ -1,11 +1,11 @@
 #include "platform/media/image_files.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "base/byte_reader.h"
 #include "base/byte_writer.h"
+#include "platform/media/bitmap_rows_private.h"
 #include "platform/media/decoders_private.h"
 
 namespace qz::media {
@@ -77,32 +77,24 @@ Image ResampleNearest(const Image& source, Size size) {
 Bytes EncodeBmp(const Image& image) {
     constexpr int kFileHeaderBytes = 14;
     constexpr int kInfoHeaderBytes = 40;
-    constexpr int kPixelBytes = 3;
     const auto [width, height] = image.size;
-    const int rowBytes = (width * kPixelBytes + 3) / 4 * 4;
+    Bytes rows;
+    PackBitmapRows(image, rows);
 
     ByteWriter out;
     out.Raw(AsBytes("BM"));
-    out.I32(kFileHeaderBytes + kInfoHeaderBytes + rowBytes * height);
+    out.I32(kFileHeaderBytes + kInfoHeaderBytes + CountOf(rows));
     out.Zeros(4);
     out.I32(kFileHeaderBytes + kInfoHeaderBytes);
     out.I32(kInfoHeaderBytes);
     out.I32(width);
     out.I32(height);
     out.U16(1);  // Planes.
-    out.U16(kPixelBytes * 8);
+    out.U16(kBitmapPixelBytes * 8);
     out.I32(0);  // No compression.
-    out.I32(rowBytes * height);
+    out.I32(CountOf(rows));
     out.Zeros(16);  // No resolution and no palette.
-
-    Bytes row(rowBytes);
-    for (int y = height - 1; y >= 0; --y) {
-        for (int x = 0; x < width; ++x) {
-            const Rgba pixel = image.At(x, y);
-            std::ranges::copy(std::array{pixel.b, pixel.g, pixel.r}, &row[x * kPixelBytes]);
-        }
-        out.Raw(row);
-    }
+    out.Raw(rows);
     return *out.Finish();
 }
 

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QUrl>
 
+#include "platform/ui/compression_chooser_private.h"
 #include "platform/ui/convert_private.h"
 #include "platform/ui/window_private.h"
 
@@ -132,6 +133,13 @@ std::optional<Rgba> ChooseColor(Rgba initial) {
     const QColor color = dialog.selectedColor();
     return Rgba{static_cast<uint8_t>(color.red()), static_cast<uint8_t>(color.green()),
                 static_cast<uint8_t>(color.blue())};
+}
+
+std::optional<media::Compression> ChooseCompression() {
+    CompressionChooser dialog(MainWindowState());
+    if (Run(dialog, "ビデオの圧縮") != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Chosen();
 }
 
 bool OpenWebAddress(std::string_view address) {

@@ -7,6 +7,7 @@
 
 #include "base/geometry.h"
 #include "base/paths.h"
+#include "platform/media/compression.h"
 
 // Modal boxes: each returns when the user has answered, with nothing when the user cancelled.
 
@@ -39,6 +40,9 @@ std::optional<Path> ChooseFolder(std::string_view title, const Path& start);
 
 // The custom colours are kept for as long as the program runs.
 std::optional<Rgba> ChooseColor(Rgba initial);
+
+// For a video. It starts with none.
+std::optional<media::Compression> ChooseCompression();
 
 // In the user's browser. False when that fails, and for anything but an http or https address.
 bool OpenWebAddress(std::string_view address);

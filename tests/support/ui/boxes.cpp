@@ -2,16 +2,19 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <deque>
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/compression_chooser_private.h"
 #include "support/ui/lookup.h"
 
 namespace qz::ui::driver {
@@ -146,6 +149,21 @@ void Boxes::AnswerColor(Rgba color) {
             chooser->accept();
         }
         return chooser != nullptr;
+    });
+}
+
+void Boxes::AnswerCompression(const media::Compression& compression) {
+    state_->answers.emplace_back([compression](QDialog& dialog) {
+        if (!dynamic_cast<CompressionChooser*>(&dialog))
+            return false;
+        dialog.findChild<QComboBox*>()->setCurrentIndex(static_cast<int>(compression.compressor));
+        const QList<QSpinBox*> numbers = dialog.findChildren<QSpinBox*>();
+        if (numbers[0]->isEnabled())
+            numbers[0]->setValue(compression.quality);
+        if (numbers[1]->isEnabled())
+            numbers[1]->setValue(compression.keyFrameInterval);
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return true;
     });
 }
 

@@ -9,6 +9,7 @@
 
 #include "base/paths.h"
 #include "platform/image.h"
+#include "platform/media/compression.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/input.h"
 #include "platform/ui/window.h"
@@ -127,6 +128,7 @@ public:
     void AnswerNo();
     void AnswerPath(const Path& path);  // Typed into a file or folder dialog, so it may be a bare name.
     void AnswerColor(Rgba color);
+    void AnswerCompression(const media::Compression& compression = {});
     void Cancel();  // Any box, with Esc.
 
     // The boxes shown since the last call, or only the texts of the message boxes among them.
