@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "bench/budget.h"
 #include "script/compiler.h"
-#include "script/sample_scripts.h"
+#include "support/sample_scripts.h"
 
 namespace qz {
 namespace {

@@ -5,9 +5,9 @@
 #include "base/format.h"
 #include "model/formats/sample_files.h"
 #include "script/qzs.h"
-#include "script/sample_scripts.h"
 #include "script/source_text.h"
 #include "script/tokenizer.h"
+#include "support/sample_scripts.h"
 
 namespace qz {
 

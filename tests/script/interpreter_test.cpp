@@ -3,8 +3,8 @@
 #include "base/format.h"
 #include "script/animation_tick.h"
 #include "script/compiler.h"
-#include "script/sample_scripts.h"
 #include "support/matchers.h"
+#include "support/sample_scripts.h"
 
 namespace qz {
 namespace {

@@ -3,8 +3,8 @@
 #include "fuzz/target.h"
 #include "script/compiler.h"
 #include "script/qzs.h"
-#include "script/sample_scripts.h"
 #include "script/source_text.h"
+#include "support/sample_scripts.h"
 
 namespace qz {
 namespace {

@@ -7,11 +7,11 @@
 #include "render/camera.h"
 #include "render/logical_screen.h"
 #include "script/program_run.h"
-#include "script/sample_scripts.h"
 #include "shell/view_drawing.h"
 #include "shell/views.h"
 #include "support/pixels.h"
 #include "support/sample_models.h"
+#include "support/sample_scripts.h"
 #include "support/scenario/scenario.h"
 
 namespace qz {

@@ -1,4 +1,4 @@
-#include "script/sample_scripts.h"
+#include "support/sample_scripts.h"
 
 namespace qz {
 
