@@ -1,5 +1,7 @@
 #include "support/sample_scripts.h"
 
+#include "base/format.h"
+
 namespace qz {
 
 const std::string_view kScriptOfEveryCommand = R"(*頭
@@ -39,9 +41,9 @@ std::vector<std::pair<std::string, int>> ScriptKeyCodes() {
     for (const char name : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"))
         codes.emplace_back(std::string{name}, name);
     for (int number = 0; number <= 9; ++number)
-        codes.emplace_back("Num" + std::to_string(number), 96 + number);
+        codes.emplace_back(Format("Num%d", number), 96 + number);
     for (int number = 1; number <= 12; ++number)
-        codes.emplace_back("F" + std::to_string(number), 111 + number);
+        codes.emplace_back(Format("F%d", number), 111 + number);
     return codes;
 }
 
