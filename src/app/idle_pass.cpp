@@ -8,6 +8,7 @@
 #include "shell/context.h"
 #include "shell/input_state.h"
 #include "shell/modes.h"
+#include "shell/playback.h"
 #include "shell/recording.h"
 #include "shell/settings.h"
 #include "shell/tool_dialog.h"
@@ -45,8 +46,7 @@ void UpdateFrame(float frameTime) {
     const MainMode mode = Mode().main;
     UpdateActiveView();
     SetClearColor(mode == MODE_EFFECT || mode == MODE_PROGRAM ? Rgba{0, 0, 0} : Rgba{128, 128, 128});
-    if (Mode().editorPlaying)
-        RequestRedrawAll();
+    TickPlayback(frameTime);
     UpdateWindowTitle();
     CurrentMode().frame();
     ZoomByGesture(frameTime);

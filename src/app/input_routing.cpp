@@ -4,6 +4,7 @@
 #include "resources/commands.h"
 #include "shell/file_commands.h"
 #include "shell/input_state.h"
+#include "shell/key_commands.h"
 #include "shell/modes.h"
 #include "shell/option_dialog.h"
 #include "shell/picking.h"
@@ -65,6 +66,8 @@ void RunShortcut(Key key) {
         if (Mode().main != MODE_PROGRAM)
             RefreshModePanels();
         return;
+    case Key::F8:
+        return ResetPoseKeys();
     case Key::F9:
         return QuickLoad();
     default:

@@ -18,16 +18,6 @@ constexpr std::array<Arm, 3> kArms{{{{0.0f, 0.5f, 0.0f}, {255, 0, 0}},
                                     {{0.5f, 0.0f, 0.0f}, {0, 255, 0}},
                                     {{0.0f, 0.0f, 0.5f}, {0, 0, 255}}}};
 
-// Nothing for a point behind the eye.
-std::optional<Point> PlaceIn(const View& view, Vec3 point) {
-    if (IsOrthographic(view.layout.projection))
-        return OrthoToScreen(view, point);
-    const Vec3 projected = Projector(GetCamera(), view.clientSize)(point);
-    if (projected.z < 0.0f)
-        return std::nullopt;
-    return TruncateToPoint(ToVec2(projected));
-}
-
 void DrawJointCross(Vec3 joint, int highlight) {
     for (int arm = 0; arm < CountOf(kArms); ++arm) {
         const std::optional<Point> from = PlaceIn(DrawnView(), joint + kArms[arm].reach);
@@ -59,6 +49,15 @@ std::optional<int> NearestJoint(std::span<const JointPose> poses) {
 }
 
 }  // namespace
+
+std::optional<Point> PlaceIn(const View& view, Vec3 point) {
+    if (IsOrthographic(view.layout.projection))
+        return OrthoToScreen(view, point);
+    const Vec3 projected = Projector(GetCamera(), view.clientSize)(point);
+    if (projected.z < 0.0f)
+        return std::nullopt;
+    return TruncateToPoint(ToVec2(projected));
+}
 
 void DrawBoneJointCrosses3D(const PolyModel& model, BonePlace place, int highlight) {
     DrawJointCrosses({model.poses.data(), model.bones.size()}, place, Context().selectedBone, highlight);

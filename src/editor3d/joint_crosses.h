@@ -4,8 +4,12 @@
 
 #include "model/object_3d.h"
 #include "shell/bone_marks.h"
+#include "shell/view_table.h"
 
 namespace qz {
+
+// Where the view shows a point of the world. Nothing for one behind the eye.
+std::optional<Point> PlaceIn(const View& view, Vec3 point);
 
 // The joints of 3D bones and object parts. The root's is never shown or picked.
 

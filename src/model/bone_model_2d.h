@@ -3,6 +3,7 @@
 #include "model/bone.h"
 #include "model/mesh.h"
 #include "model/motion.h"
+#include "model/outline.h"
 
 namespace qz {
 
@@ -31,6 +32,7 @@ struct BoneModel2D : Mesh {
     DisplayMode displayMode = DisplayMode::SOLID;
     Transform2D placement;  // Drawing uses the position alone.
 
+    OutlineFlags outlineOpen = kAllOpen;
     Playhead playhead;
     std::array<BonePose2D, kMaxBones> poses;
     std::vector<Vec2>

@@ -7,6 +7,7 @@
 #include "base/geometry.h"
 #include "model/keys.h"
 #include "model/motion.h"
+#include "model/outline.h"
 
 namespace qz {
 
@@ -64,6 +65,7 @@ struct Object2D {
     bool shown = false;
     Vec2 position;  // On the logical screen.
 
+    OutlineFlags outlineOpen = kAllOpen;
     Playhead playhead;
     std::array<PartPose2D, kMaxObject2DParts> poses;
 };

@@ -38,6 +38,7 @@ struct Object3D {
     std::vector<std::string> sounds = NewSoundList();
 
     Placement placement;
+    OutlineFlags outlineOpen = kAllOpen;
     Playhead playhead;
     JointPoses poses;
 };

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <bitset>
-
 #include "model/bone.h"
 #include "model/joint_pose.h"
 #include "model/mesh.h"
 #include "model/motion.h"
+#include "model/outline.h"
 
 namespace qz {
 
@@ -54,7 +53,7 @@ struct PolyModel : PolyModelContent {
     DisplayMode displayMode = DisplayMode::SOLID;
     PolyVertexBufferMode vertexBufferMode = VBMODE_ARRAYS;
     bool rebuildBuffers = true;  // The renderer's copy of the mesh is out of date.
-    std::bitset<kMaxBones> outlineOpen;
+    OutlineFlags outlineOpen = kAllOpen;
 
     Placement placement;
     Playhead playhead;

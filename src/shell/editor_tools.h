@@ -18,6 +18,7 @@ struct EditorTools {
     ModelingTool modeling = ModelingTool::SELECT_FACES;
     ModelingAxisMode axisMode = ModelingAxisMode::VIEW_PLANE;
     TransformTool transform = TransformTool::ROTATE;
+    bool childrenFollow = true;  // A 3D bone takes its descendants along when it is turned, or moved in time.
 
     bool Selects() const {
         return modeling == ModelingTool::SELECT_VERTICES || modeling == ModelingTool::SELECT_FACES;

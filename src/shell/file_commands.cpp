@@ -38,7 +38,6 @@ void AdoptModel(int layer) {
 
 void AdoptPolyModel(int layer) {
     AdoptModel(layer);
-    CurrentPolyModel()->outlineOpen.set();
     FitAllViews();
 }
 

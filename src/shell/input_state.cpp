@@ -2,8 +2,7 @@
 
 namespace qz {
 
-void TrackMouse(const ui::MouseEvent& event) {
-    MouseState& mouse = Mouse();
+void TrackMouse(const ui::MouseEvent& event, MouseState& mouse) {
     if (event.action == ui::MouseAction::MOVE)
         mouse.delta = {event.position.x - mouse.cursor.x, event.position.y - mouse.cursor.y};
     mouse.cursor = event.position;

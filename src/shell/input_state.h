@@ -34,8 +34,8 @@ inline bool IsKeyDown(ui::Key key) {
     return StateOf<KeyStateTable>().down[static_cast<size_t>(key)];
 }
 
-// These keep the two records above up to date.
-void TrackMouse(const ui::MouseEvent& event);
+// These keep the two records above up to date. A canvas may have a mouse record of its own.
+void TrackMouse(const ui::MouseEvent& event, MouseState& mouse = Mouse());
 void TrackKey(const ui::KeyEvent& event);
 
 }  // namespace qz

@@ -39,6 +39,8 @@ void ForEachUsedVertex(const Mesh& mesh, const std::function<void(int vertex)>& 
 void AddFaceOutline(ScreenStrokes& strokes, const MeshOnScreen& shown, const PolyFace& face, Rgba lineColor,
                     Rgba pointColor);
 
+inline constexpr Rgba kPosedWireColor{146, 146, 146};
+
 // The edges of all live faces, in one colour or each in that of its first vertex.
 void DrawWireframe(const MeshOnScreen& shown, Rgba color);
 void DrawWireframe(const MeshOnScreen& shown, const std::function<Rgba(int vertex)>& colorOf);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+
 #include "platform/ui/id.h"
 #include "platform/ui/input.h"
 #include "shell/module_state.h"
@@ -109,6 +111,11 @@ inline ShellHooks& Hooks() {
 
 inline EditorModeController CurrentMode() {
     return Hooks().currentMode();
+}
+
+inline void RouteWheel(int notches) {
+    for (int notch = 0; notch < std::abs(notches); ++notch)
+        CurrentMode().wheel(notches > 0);
 }
 
 }  // namespace qz

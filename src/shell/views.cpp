@@ -33,11 +33,6 @@ void WorkIn(int view) {
         Views().active = view;
 }
 
-void TurnWheel(int notches) {
-    for (int notch = 0; notch < std::abs(notches); ++notch)
-        CurrentMode().wheel(notches > 0);
-}
-
 void RedrawExposed(int view) {
     Views().views[view].redraw = true;
     // No idle pass would come to do it.
@@ -64,7 +59,7 @@ ui::ViewHandlers CommonHandlers(int view) {
     return {.activated = activated,
             .area = {.mouse = inView(Hooks().mouse),
                      .key = inView(Hooks().key),
-                     .wheel = inView(TurnWheel),
+                     .wheel = inView(RouteWheel),
                      .resized = resized,
                      .exposed = [view] { RedrawExposed(view); }}};
 }

@@ -39,6 +39,11 @@ protected:
             button->click();
     }
 
+    void wheelEvent(QWheelEvent* event) override {
+        if (const int notches = area ? 0 : wheel_.Notches(*event))
+            Call(handlers.area.wheel, notches);
+    }
+
 private:
     QPushButton* ButtonForEnter() const {
         if (auto* focused = qobject_cast<QPushButton*>(focusWidget()))
@@ -47,6 +52,8 @@ private:
         const auto found = std::ranges::find_if(buttons, &QPushButton::isDefault);
         return found != buttons.end() ? *found : nullptr;
     }
+
+    WheelCounter wheel_;
 };
 
 template <typename Widget>

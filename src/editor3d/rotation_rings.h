@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/vectors.h"
+
+// Three rings round the selected bone or part, at its posed position `joint`, in the perspective view.
+namespace qz {
+
+// The ring that a rotation would use, or is using: 0 turns about Y, 1 about X and 2 about Z. It is
+// kNoHighlight when none is near the cursor, for another tool, and for the root.
+int RotationRing(Vec3 joint);
+
+// Returns the same, for the joint crosses.
+int DrawRotationRings(Vec3 joint);
+
+}  // namespace qz

@@ -1,0 +1,147 @@
+#include "shell/key_timeline_picture.h"
+
+#include "render/primitives.h"
+#include "resources/motions.h"
+#include "shell/animated_document.h"
+
+namespace qz {
+namespace {
+
+constexpr Rgba kRowLine{128, 128, 128};
+constexpr Rgba kKeyColor{0, 160, 255};
+constexpr Rgba kHoveredLine{108, 108, 0};
+constexpr Rgba kSelectedLine{200, 200, 0};
+constexpr Rgba kEndColor{0, 255, 0};
+constexpr Rgba kPlayingColor{0, 255, 255};
+
+struct Row {
+    std::string label;
+    int indent = 0;
+    bool boxed = true;  // The label starts with a sign that has a box round it.
+    bool selected = false;
+    std::vector<int> keyFrames;
+};
+
+// What a timeline shows, whatever the kind of document.
+struct Sheet {
+    std::vector<Row> rows;
+    int frame = 0;
+    int length = 0;
+    int key = 0;
+};
+
+std::vector<Row> RowsOf(const Object3D& object, int /*selected*/) {
+    constexpr int kIndent = 5;
+    return {{object.name, kIndent, false, true, CurrentMotion(object).keyFrames}};
+}
+
+template <typename Document>
+std::vector<Row> RowsOf(const Document& document, int selected) {
+    std::vector<Row> rows;
+    for (const OutlineRow& line : BuildOutline(NodesOf(document), document.outlineOpen)) {
+        Row row{.indent = line.depth * kTimelineIndent + 1, .selected = line.node == selected};
+        const char* sign = !line.hasChildren ? "　" : document.outlineOpen[line.node] ? "－" : "＋";
+        if constexpr (kIs<Document, Object2D>)
+            row.label =
+                Format("%s %d : %s", sign, line.node, line.node == 0 ? kRootPartRowName : kPartRowName);
+        else
+            row.label = Format("%s %d:%s", sign, line.node, document.bones[line.node].name);
+        if (line.node > 0 && TakesKeys(document, line.node)) {
+            for (const auto& key : KeysOf(document, line.node))
+                row.keyFrames.push_back(key.frame);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+class SheetPainter {
+public:
+    SheetPainter(PanelPainter& painter, const TimelineView& view) : painter_(painter), view_(view) {}
+
+    // Each part covers what the one before has left beyond its edge.
+    void Paint(const Sheet& sheet, std::optional<int> hoveredRow) {
+        for (int row = 0; row < CountOf(sheet.rows); ++row)
+            PaintName(sheet.rows[row], TopOf(row));
+        painter_.FillBox({kTimelineNamesWidth, 0}, {painter_.Width(), painter_.Height()}, kBlack);
+        for (int row = 0; row < CountOf(sheet.rows); ++row)
+            PaintKeys(sheet.rows[row], TopOf(row), sheet.frame);
+
+        DrawUpright(kTimelineNamesWidth, kWhite);
+        if (hoveredRow)
+            DrawAcross(0, TopOf(*hoveredRow + 1), kHoveredLine);
+        for (int row = 0; row < CountOf(sheet.rows); ++row) {
+            if (sheet.rows[row].selected)
+                DrawAcross(0, TopOf(row + 1), kSelectedLine);
+        }
+        if (const auto x = ShownX(sheet.length))
+            DrawUpright(*x, kEndColor);
+        if (const auto x = ShownX(sheet.frame); x && Mode().editorPlaying)
+            DrawUpright(*x, kPlayingColor);
+        PaintHeader(sheet);
+    }
+
+private:
+    int TopOf(int row) const { return kTimelineHeaderHeight + view_.scroll.y + row * kTimelineRowHeight; }
+
+    // Just right of the line that ends the names.
+    std::optional<int> ShownX(int frame) const {
+        const int x = view_.XOf(frame) + 1;
+        return x >= kTimelineNamesWidth && x < painter_.Width() ? std::optional(x) : std::nullopt;
+    }
+
+    void DrawAcross(int left, int y, Rgba color) {
+        painter_.FillBox({left, y}, {painter_.Width(), y + 1}, color);
+    }
+    void DrawUpright(int x, Rgba color) { painter_.FillBox({x, 0}, {x + 1, painter_.Height()}, color); }
+
+    void PaintName(const Row& row, int top) {
+        const Point corner{row.indent, top + 2};
+        const Rgba color = row.selected && row.boxed ? kYellow : kWhite;
+        painter_.DrawText(corner, row.label, color);
+        if (row.boxed)
+            painter_.DrawText(corner, "□", color);
+    }
+
+    void PaintKeys(const Row& row, int top, int currentFrame) {
+        DrawAcross(kTimelineNamesWidth, top + kTimelineRowHeight, kRowLine);
+        for (const int frame : row.keyFrames) {
+            if (const auto x = ShownX(frame))
+                painter_.DrawRectOutline({*x + 1, top + 2}, {*x + 7, top + 19}, kKeyColor);
+        }
+        if (const auto x = ShownX(currentFrame); x && row.selected && !Mode().editorPlaying)
+            painter_.DrawRectOutline({*x, top + 1}, {*x + 8, top + 20}, kYellow);
+    }
+
+    void PaintHeader(const Sheet& sheet) {
+        constexpr int kFramesPerMark = 60;
+        constexpr int kTextTop = 6;
+        painter_.FillBox({}, {painter_.Width(), kTimelineHeaderHeight}, kBlack);
+        DrawAcross(0, kTimelineHeaderHeight, kWhite);
+        const int first = std::max(view_.FrameAt(kTimelineNamesWidth) / kFramesPerMark, 1) * kFramesPerMark;
+        for (int frame = first; frame <= view_.FrameAt(painter_.Width()); frame += kFramesPerMark) {
+            if (const int x = view_.XOf(frame); x >= kTimelineNamesWidth) {
+                painter_.DrawText({x - 2, kTextTop}, Format("%d", frame));
+                painter_.DrawLine({x + 1, kTimelineHeaderHeight - 4}, {x + 1, kTimelineHeaderHeight}, kWhite);
+            }
+        }
+        painter_.DrawText({5, kTextTop}, Format("Key %d", sheet.key));
+        painter_.DrawText({72, kTextTop}, Format("Frame %d", sheet.frame));
+    }
+
+    PanelPainter& painter_;
+    const TimelineView& view_;
+};
+
+}  // namespace
+
+void PaintKeyTimeline(PanelPainter& painter, const TimelineView& view, std::optional<int> hoveredRow) {
+    VisitAnimatedDocument([&](const auto& document, int node) {
+        const int frame = document.playhead.frame;
+        const Sheet sheet{RowsOf(document, node), frame, CurrentMotion(document).length,
+                          CurrentKey(KeysOf(document, node), frame)};
+        SheetPainter(painter, view).Paint(sheet, hoveredRow);
+    });
+}
+
+}  // namespace qz
