@@ -1,5 +1,5 @@
+#include "base/big_endian.h"
 #include "base/format.h"
-#include "foreign/big_endian.h"
 #include "foreign/lwo.h"
 #include "foreign/packed_color.h"
 #include "model/unique_table.h"

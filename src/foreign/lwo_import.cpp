@@ -1,6 +1,6 @@
 #include <unordered_map>
 
-#include "foreign/big_endian.h"
+#include "base/big_endian.h"
 #include "foreign/lwo.h"
 #include "foreign/model_building.h"
 

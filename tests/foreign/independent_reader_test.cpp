@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "foreign/big_endian.h"
+#include "base/big_endian.h"
 #include "foreign/importing.h"
 #include "foreign/lwo.h"
 #include "foreign/x.h"

@@ -35,12 +35,14 @@ TEST_F(Media, SoundsPlayFromTheirSlotsAndMusicLoops) {
     ASSERT_TRUE(PlayMediaClip(folder.Put("a.mid", MidiNoteFile()), true));
     for (int round = 0; round < 2; ++round) {
         EXPECT_TRUE(speaker.AwaitTone(kMidiNoteHertz)) << round;
-        ASSERT_TRUE(WaitUntil([] { return !SoundMixer().IsMusicPlaying(); }));
-        speaker.Skip();
-        ui::Sleep(1s);
+        while (HoldsTone(speaker.Listen(0.1), kMidiNoteHertz))
+            continue;
+        ui::Sleep(500ms);
         Pass();
     }
-    EXPECT_FALSE(PlayMediaClip(folder / "b.wav", true) || SoundMixer().IsMusicPlaying());
+    EXPECT_FALSE(PlayMediaClip(folder / "b.wav", true));
+    speaker.Skip();
+    EXPECT_FALSE(HoldsTone(speaker.Listen(0.5), kMidiNoteHertz));
 
     // Nothing is drawn and no input comes, so each of these turns would sleep for good.
     ASSERT_TRUE(PlayMediaClip(folder / "a.wav", false));

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include <endian.h>
-
-#include "base/byte_reader.h"
 #include "base/files.h"
+#include "platform/media/midi.h"
 #include "platform/media/playlist.h"
 #include "platform/media/resampler_private.h"
 #include "platform/media/track_private.h"
@@ -15,8 +13,6 @@ namespace {
 
 // The device runs a little behind the clock, and gets this long to finish.
 constexpr ui::Duration kSoundPatience = std::chrono::milliseconds(250);
-// Starting the synthesiser is slow, so a damaged piece that ends at once must not loop in every frame.
-constexpr ui::Duration kShortestMidi = std::chrono::milliseconds(500);
 // A clip that is far behind, or too heavy for the machine, must not keep the program from its input.
 constexpr int kMostFramesAtOnce = 32;
 
@@ -54,23 +50,8 @@ Path FileToPlay(const Path& path) {
 }
 
 bool IsMidi(const Path& path) {
-    constexpr std::string_view kSignature = "MThd";
-    const Result<Bytes> start = ReadFileStart(path, kSignature.size());
-    return start && AsText(*start) == kSignature;
-}
-
-// The synthesiser takes any file, and only then finds that it can't play one that is cut short.
-bool HasAllItsTracks(ByteSpan midi) {
-    ByteReader in(midi);
-    const auto chunk = [&] {
-        in.Skip(4);
-        return in.Take(be32toh(in.U32()));
-    };
-    ByteReader header(chunk());
-    header.Skip(2);
-    for (int left = be16toh(header.U16()); left > 0; --left)
-        chunk();
-    return header.Ok() && in.Ok();
+    const Result<Bytes> start = ReadFileStart(path, kMidiSignature.size());
+    return start && AsText(*start) == kMidiSignature;
 }
 
 // The latest of the frames that have become due, if any.
@@ -90,7 +71,7 @@ bool IsOver(const std::optional<Track>& track, ui::Duration time) {
 
 struct Clip::Playing {
     Mixer& mixer;
-    bool isMidi = false;
+    std::optional<ui::Duration> midiLength;
     std::optional<Track> pictures;
     // Read along with the clock and thrown away. It tells when the sound is over even without a device, which
     // the length that a file declares does not do reliably.
@@ -98,6 +79,13 @@ struct Clip::Playing {
     PixelConverter converter;
     Image picture;
     ui::Duration start{};
+
+    void StartMidi(const Path& file) {
+        const Result<Bytes> music = ReadFile(file);
+        midiLength = music ? MidiLength(*music) : std::nullopt;
+        if (midiLength && !mixer.PlayMidi(*music))
+            midiLength.reset();
+    }
 
     void StartTracks(const Path& file, Use use) {
         if (use == Use::WITH_PICTURE)
@@ -119,10 +107,10 @@ struct Clip::Playing {
 
 Clip::Clip(const Path& path, Use use, Mixer& mixer) : playing_(std::make_unique<Playing>(Playing{mixer})) {
     const Path file = FileToPlay(path);
-    if (!IsMidi(file))
+    if (IsMidi(file))
+        playing_->StartMidi(file);
+    else
         playing_->StartTracks(file, use);
-    else if (const Result<Bytes> music = ReadFile(file))
-        playing_->isMidi = HasAllItsTracks(*music) && mixer.PlayMidi(*music);
     playing_->start = ui::Now();
 }
 
@@ -131,20 +119,20 @@ Clip::~Clip() {
 }
 
 bool Clip::Started() const {
-    return playing_->isMidi || playing_->pictures || playing_->soundTiming;
+    return playing_->midiLength || playing_->pictures || playing_->soundTiming;
 }
 
 bool Clip::Advance() {
     Playing& clip = *playing_;
     const ui::Duration time = ui::Now() - clip.start;
-    if (clip.isMidi)
-        return time < kShortestMidi || !clip.mixer.HasDevice() || clip.mixer.IsMusicPlaying();
+    if (clip.midiLength)
+        return time < *clip.midiLength;
 
     if (const Owned<AVFrame> frame = TakeDueFrames(clip.pictures, time))
         clip.Show(*frame);
     TakeDueFrames(clip.soundTiming, time);
     return !IsOver(clip.pictures, time) ||
-           !IsOver(clip.soundTiming, clip.mixer.IsMusicPlaying() ? time - kSoundPatience : time);
+           !IsOver(clip.soundTiming, clip.mixer.IsStreaming() ? time - kSoundPatience : time);
 }
 
 const Image& Clip::Picture() const {

@@ -23,8 +23,7 @@ public:
     // False for a file that can't be played, which has ended from the start.
     bool Started() const;
 
-    // Catches up with the program's clock. False once the clip has ended. Only the synthesiser knows how long
-    // MIDI music is: it ends in real time, and never where there is no sound device.
+    // Catches up with the program's clock. False once the clip has ended.
     bool Advance();
 
     // Empty when it has none.

@@ -1,5 +1,6 @@
 #include "platform/media/mixer.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 
@@ -27,12 +28,12 @@ struct SdlMixer : SharedLibrary {
     QZ_IMPORT(Mix_CloseAudio);
     QZ_IMPORT(Mix_FreeMusic);
     QZ_IMPORT(Mix_HaltChannel);
+    QZ_IMPORT(Mix_HaltMusic);
     QZ_IMPORT(Mix_HookMusic);
     QZ_IMPORT(Mix_LoadMUSType_RW);
     QZ_IMPORT(Mix_OpenAudioDevice);
     QZ_IMPORT(Mix_PlayChannelTimed);
     QZ_IMPORT(Mix_PlayMusic);
-    QZ_IMPORT(Mix_PlayingMusic);
     QZ_IMPORT(Mix_Quit);
 };
 
@@ -54,6 +55,8 @@ struct Channel {
 struct Mixer::Device {
     std::array<Channel, kChannelCount> channels;
     int lastOneShot = 1;
+    // The last piece stays loaded, as loading brings in the instruments too and would hold up each repeat.
+    Bytes midiFile;
     std::unique_ptr<Mix_Music, MusicDeleter> midi;
     Stream stream;
     std::atomic<bool> streaming = false;
@@ -76,6 +79,7 @@ Mixer::~Mixer() {
     if (!device_)
         return;
     StopMusic();
+    device_->midi.reset();
     Sdl().Mix_CloseAudio();
     Sdl().Mix_Quit();
     Sdl().SDL_Quit();
@@ -101,8 +105,11 @@ bool Mixer::PlayMidi(ByteSpan file) {
     if (!device_)
         return true;
     StopMusic();
-    SDL_RWops* source = Sdl().SDL_RWFromConstMem(file.data(), CountOf(file));
-    device_->midi.reset(Sdl().Mix_LoadMUSType_RW(source, MUS_MID, SDL_TRUE));
+    if (!device_->midi || !std::ranges::equal(file, device_->midiFile)) {
+        device_->midiFile.assign(file.begin(), file.end());
+        SDL_RWops* source = Sdl().SDL_RWFromConstMem(device_->midiFile.data(), CountOf(file));
+        device_->midi.reset(Sdl().Mix_LoadMUSType_RW(source, MUS_MID, SDL_TRUE));
+    }
     return device_->midi && Sdl().Mix_PlayMusic(device_->midi.get(), 0) == 0;
 }
 
@@ -120,8 +127,8 @@ void Mixer::PlayStream(Stream stream) {
     Sdl().Mix_HookMusic(fill, device_.get());
 }
 
-bool Mixer::IsMusicPlaying() const {
-    return device_ && (device_->streaming || Sdl().Mix_PlayingMusic() != 0);
+bool Mixer::IsStreaming() const {
+    return device_ && device_->streaming;
 }
 
 void Mixer::StopMusic() {
@@ -131,7 +138,7 @@ void Mixer::StopMusic() {
     Sdl().Mix_HookMusic(nullptr, nullptr);
     device_->streaming = false;
     device_->stream = {};
-    device_->midi.reset();
+    Sdl().Mix_HaltMusic();
 }
 
 }  // namespace qz::media

@@ -21,8 +21,6 @@ public:
     Mixer& operator=(const Mixer&) = delete;
     ~Mixer();
 
-    bool HasDevice() const { return device_ != nullptr; }
-
     // A looping sound replaces the one that loops. The others take seven channels in turn, and cut off what
     // still plays there.
     void PlayWave(std::shared_ptr<const Sound> sound, bool loop = false);
@@ -31,7 +29,8 @@ public:
     bool PlayMidi(ByteSpan file);
     void PlayStream(Stream stream);
 
-    bool IsMusicPlaying() const;
+    // Until the stream has given its last samples.
+    bool IsStreaming() const;
     void StopMusic();
 
 private:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fuzz/target.h"
+#include "platform/media/midi.h"
 #include "platform/media/playlist.h"
 #include "platform/media/sound.h"
 #include "support/sample_sounds.h"
@@ -27,6 +28,8 @@ void FindEntry(ByteSpan file) {
 
 const FuzzTargets kTargets{
     {"wav", WaveSamples, [](ByteSpan file) { std::ignore = DecodeWave(file); }},
+    {"midi", [] { return std::vector<Bytes>{MidiNoteFile()}; },
+     [](ByteSpan file) { EXPECT_GE(MidiLength(file).value_or(ui::Duration()).count(), 0); }},
     {"asx", PlaylistSamples, FindEntry},
 };
 

@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "platform/media/midi.h"
 #include "platform/media/playlist.h"
 #include "platform/ui/clock.h"
 #include "support/loudspeaker.h"
@@ -14,7 +15,7 @@
 namespace qz::media {
 namespace {
 
-using namespace std::chrono_literals;
+using namespace std::literals;
 using enum Clip::Use;
 
 // Lets the time pass in small steps, or less of it if the clip ends.
@@ -55,7 +56,6 @@ TEST_F(Clips, EachFormatSoundsUntilItIsStopped) {
 
 TEST_F(Clips, PicturesAndTheEndFollowTheClockEvenWithoutADevice) {
     Mixer mixer = MixerWithoutDevice();
-    ASSERT_FALSE(mixer.HasDevice());
     for (const char* name : {"a.avi", "a.mpg", "a.wmv", "a.mp3"}) {
         SCOPED_TRACE(name);
         Clip clip(MakeClip(folder / name), WITH_PICTURE, mixer);
@@ -70,7 +70,18 @@ TEST_F(Clips, PicturesAndTheEndFollowTheClockEvenWithoutADevice) {
         EXPECT_FALSE(PlaysOnFor(clip, 140ms));
     }
     Clip music(folder.Put("a.mid", MidiNoteFile()), SOUND_ONLY, mixer);
-    EXPECT_TRUE(music.Started() && PlaysOnFor(music, 10s));
+    EXPECT_TRUE(PlaysOnFor(music, 480ms));
+    EXPECT_FALSE(PlaysOnFor(music, 20ms));
+}
+
+TEST(Midi, TheLongestTrackAndEveryTempoMakeTheLength) {
+    const ByteSpan file = AsBytes(
+        "MThd\0\0\0\6\0\1\0\2\0\x64"                            // A hundred ticks to the beat.
+        "MTrk\0\0\0\x0B\x64\xFF\x51\3\x0F\x42\x40\0\xFF\x2F\0"  // From the second beat on, a second each.
+        "Xtra\0\0\0\1!"
+        "MTrk\0\0\0\x14\0\xF0\2\x7E\xF7\0\xC0\1\0\x90\x45\x7F"
+        "\x82\x2C\x45\0\0\xFF\x2F\0"sv);  // The note ends after three beats.
+    EXPECT_EQ(MidiLength(file), 2500ms);
 }
 
 TEST_F(Clips, AListPlaysItsFirstLocalEntry) {
