@@ -32,13 +32,14 @@ MeshEditOutcome ApplyColorToSelection(PolyModel& model, const SelectionBuffers& 
 
 // Sets the coordinates that are given of the selected vertices of live faces.
 MeshEditOutcome SetSelectedCoordinates(PolyModel& model, const SelectionBuffers& selection,
-                                       std::optional<float> x, std::optional<float> y, std::optional<float> z);
+                                       std::optional<float> x, std::optional<float> y,
+                                       std::optional<float> z);
 
 // How another model joins the current one.
 struct ModelPlacement {
-    Vec3 offset;             // Added to each position, with z subtracted as the views show it.
-    float scale = 1.0f;      // Applied to the source's positions first.
-    bool automaticWeights;   // Primitives are handed to the nearest bones; a model file keeps its weights.
+    Vec3 offset;            // Added to each position, with z subtracted as the views show it.
+    float scale = 1.0f;     // Applied to the source's positions first.
+    bool automaticWeights;  // Primitives are handed to the nearest bones; a model file keeps its weights.
     int group = 0;
 };
 
@@ -47,7 +48,8 @@ MeshEditOutcome AddModel(PolyModel& model, SelectionBuffers& selection, const Po
                          const ModelPlacement& placement);
 
 // The clipboard is a model of its own. Copying needs face selection.
-MeshEditOutcome CopySelection(const PolyModel& model, const SelectionBuffers& selection, PolyModelContent& clipboard);
+MeshEditOutcome CopySelection(const PolyModel& model, const SelectionBuffers& selection,
+                              PolyModelContent& clipboard);
 MeshEditOutcome PasteClipboard(PolyModel& model, const PolyModelContent& clipboard);
 
 }  // namespace qz
