@@ -55,7 +55,12 @@ TEST_F(ViewWindows, OpenClearOfEachOtherAndShowNoPerspectiveWorld) {
     ExpectApartAndWithin({Frame("編集モード"), Frame("Front"), Frame("Top"), Frame("Side")},
                          MainWindow().ClientRectOnScreen());
     Open(SquareModel({0, 8, 0}, 500));
-    EXPECT_LT(CountPixelsOtherThan(Look("Front"), kBackground), ViewOf(PROJ_FRONT).clientSize.width * 50);
+    // At this zoom the grid's lines crowd into two bands along the axes; the lit square would fill the view.
+    const Image front = Look("Front");
+    const auto isGrid = [](Rgba pixel) { return pixel == Rgba{112, 112, 112} || pixel == Rgba{80, 80, 80}; };
+    const auto other = std::ranges::count_if(
+        front.pixels, [&](Rgba pixel) { return pixel != kBackground && !isGrid(pixel); });
+    EXPECT_LT(other, ViewOf(PROJ_FRONT).clientSize.width * 10);
 
     DestroyViewWindows();
     EXPECT_FALSE(IsOpen("Front"));
