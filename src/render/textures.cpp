@@ -125,6 +125,12 @@ void ReleaseObject3DSlot(int slot) {
         textures = {};
 }
 
+void RemoveObject3DPartTextures(int slot, int part) {
+    auto& parts = Rendering().textures.object3DParts[slot];
+    std::rotate(parts.begin() + part, parts.begin() + part + 1, parts.end());
+    parts.back() = {};
+}
+
 void ReadBackPolyModelTexturePixels(const Scene& scene, int slot) {
     ReadBackMeshTextures(RecordIn(scene.polyModels, slot), PolyModelTextures(slot));
 }

@@ -54,6 +54,8 @@ Status LoadObject2DImage(Scene& scene, int slot, int image, const Path& path);
 // Drops all that the renderer holds for a slot, when its model is replaced or freed.
 void ReleasePolyModelSlot(int slot);
 void ReleaseObject3DSlot(int slot);
+// When a part is deleted and the later ones move down.
+void RemoveObject3DPartTextures(int slot, int part);
 
 // These replace the previews with the pictures of a model's textures, at the size of their images.
 void ReadBackPolyModelTexturePixels(const Scene& scene, int slot);
