@@ -16,12 +16,13 @@ bool LiesLeft(const PolyModel& model, const PolyFace& face) {
 
 // Keeps the corners whose vertex is not selected, in their order. True when any went.
 bool RemoveSelectedCorners(PolyFace& face, const SelectionBuffers& selection) {
-    const auto kept = std::ranges::remove_if(face.Corners(), [&](const PolyFaceCorner& corner) {
+    const std::span<PolyFaceCorner> corners = face.Corners();
+    const auto kept = std::remove_if(corners.begin(), corners.end(), [&](const PolyFaceCorner& corner) {
         return IsVertexSelected(selection, corner.vertex);
     });
-    if (kept.empty())
+    if (kept == corners.end())
         return false;
-    face.cornerCount = static_cast<uint8_t>(face.cornerCount - kept.size());
+    face.cornerCount = static_cast<uint8_t>(kept - corners.begin());
     face.live = face.cornerCount > 0;
     return true;
 }
