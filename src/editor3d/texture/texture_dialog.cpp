@@ -5,6 +5,7 @@
 #include "model/uv_mapping.h"
 #include "model/uv_unwrap.h"
 #include "render/textures.h"
+#include "resources/model_editors.h"
 #include "resources/texture_3d.h"
 #include "shell/context.h"
 #include "shell/default_layout.h"
@@ -148,6 +149,7 @@ void ChooseProjection(UvProjection projection) {
         group->projectionScale = {1.0f, 1.0f};
     }
     AutoMapPolyModelUVs(*CurrentPolyModel(), Context().currentGroup);
+    PushUndoStep(IsPlanar(projection) ? PlanarProjectionLabel(projection) : kLooseEditsLabel);
     RefreshTextureMode3DPanels();
 }
 
@@ -167,6 +169,7 @@ void Unwrap(void (*unwrap)(PolyModel& model)) {
     Selection().uvs.reset();
     CurrentGroup()->projection = UvProjection::HAND_EDITED;
     UvCanvas().tool = UvTool::SELECT;
+    PushUndoStep(kLooseEditsLabel);
     RefreshTextureMode3DPanels();
 }
 
@@ -199,6 +202,7 @@ void LoadIntoEntry(PolyModel& model, int entry) {
     std::ignore = LoadPolyModelTexture(CurrentScene(), Context().layer, entry, *path);
     RemapEveryGroup(model);
     ReadBackPolyModelTexturePixels(CurrentScene(), Context().layer);
+    PushUndoStep(kLooseEditsLabel);
     RefreshTextureMode3DPanels();
 }
 
