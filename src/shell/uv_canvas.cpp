@@ -185,9 +185,12 @@ void PaintLayout(PanelPainter& painter, const UvCanvasPicture& picture) {
         }
     });
     for (const Point point : selected) {
-        painter.PutPixel(point, kSelectedPoint);
-        painter.DrawRectOutline({point.x - 1, point.y - 1}, {point.x + 1, point.y + 1}, kSelectedPoint);
-        painter.DrawRectOutline({point.x - 2, point.y - 2}, {point.x + 2, point.y + 2}, kPointRim);
+        for (int y = -2; y <= 2; ++y) {
+            for (int x = -2; x <= 2; ++x) {
+                const bool rim = std::abs(x) == 2 || std::abs(y) == 2;
+                painter.PutPixel({point.x + x, point.y + y}, rim ? kPointRim : kSelectedPoint);
+            }
+        }
     }
 }
 
