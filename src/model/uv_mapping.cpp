@@ -61,15 +61,8 @@ bool IsOnAxis(Vec3 point) {
     return std::abs(point.x) + std::abs(point.z) < 0.1f;
 }
 
-// The share of a whole turn about the Y axis, counted from the back.
-float TurnOf(Vec3 point) {
-    const float angle = std::atan2(point.z, point.x);
-    const float turn = (angle < 0.0f ? angle + 6.28318f : angle) * 0.15915507f - 0.25f;
-    return turn < 0.0f ? turn + 1.0f : turn;
-}
-
 Vec2 SphereUv(Vec3 point, const Bounds& bounds) {
-    return {TurnOf(point), DivideOrZero(bounds.maximum.y - point.y, bounds.Extent().y)};
+    return {TurnAboutYAxis(point), DivideOrZero(bounds.maximum.y - point.y, bounds.Extent().y)};
 }
 
 // The side takes the middle half of the texture, and each cap a quarter.
@@ -115,6 +108,18 @@ void BridgeSeam(Mesh& mesh, const PolyFace& face) {
 void MapAroundAxis(PolyModel& model, int group, Vec2 (*uvOf)(Vec3, const Bounds&)) {
     const auto pointOf = [&](int vertex) { return model.positions[vertex]; };
     MapCorners(model, group, pointOf, uvOf);
+    MendSeamsOfGroup(model, group);
+}
+
+}  // namespace
+
+float TurnAboutYAxis(Vec3 point) {
+    const float angle = std::atan2(point.z, point.x);
+    const float turn = (angle < 0.0f ? angle + 6.28318f : angle) * 0.15915507f - 0.25f;
+    return turn < 0.0f ? turn + 1.0f : turn;
+}
+
+void MendSeamsOfGroup(PolyModel& model, int group) {
     for (PolyFace* face : FacesOf(model, group)) {
         if (!face->IsSurface())
             continue;
@@ -124,8 +129,6 @@ void MapAroundAxis(PolyModel& model, int group, Vec2 (*uvOf)(Vec3, const Bounds&
         BridgeSeam(model, *face);
     }
 }
-
-}  // namespace
 
 void AutoMapPolyModelUVs(PolyModel& model, int group) {
     if (!IsIndexOf(group, model.groups))

@@ -1,0 +1,340 @@
+#include "editor3d/texture/texture_dialog.h"
+
+#include "base/format.h"
+#include "model/uv_edit.h"
+#include "model/uv_mapping.h"
+#include "model/uv_unwrap.h"
+#include "render/textures.h"
+#include "resources/model_editors.h"
+#include "resources/texture_3d.h"
+#include "shell/context.h"
+#include "shell/default_layout.h"
+#include "shell/file_dialogs.h"
+#include "shell/message_boxes.h"
+#include "shell/modes.h"
+#include "shell/tool_dialog.h"
+#include "shell/undo.h"
+#include "shell/uv_canvas.h"
+#include "shell/views.h"
+
+namespace qz {
+namespace {
+
+using enum TextureControl;
+
+constexpr Size kTextureDialogSize{890, 411};
+
+struct TextureDialogState {
+    ToolDialog dialog;
+};
+
+ToolDialog& TextureDialog() {
+    return StateOf<TextureDialogState>().dialog;
+}
+
+PolyGroup* CurrentGroup() {
+    PolyModel* model = CurrentPolyModel();
+    return model && IsIndexOf(Context().currentGroup, model->groups) ? &model->groups[Context().currentGroup]
+                                                                     : nullptr;
+}
+
+Size TextureSize(int texture) {
+    const PolyModel* model = CurrentPolyModel();
+    return model && IsIndexOf(texture, model->textures) ? model->textures[texture].size : Size{};
+}
+
+void Remap(Mesh& mesh, int group) {
+    AutoMapPolyModelUVs(static_cast<PolyModel&>(mesh), group);
+}
+
+UvCanvasTarget Target() {
+    return {CurrentPolyModel(), Context().currentGroup, Context().currentTexture, Remap};
+}
+
+void RemapEveryGroup(PolyModel& model) {
+    for (int group = 0; group < CountOf(model.groups); ++group)
+        AutoMapPolyModelUVs(model, group);
+}
+
+// A texture that the dialog did not show before appears in the middle of the canvas.
+void CenterNewTexture(const ui::Dialog& dialog) {
+    UvCanvasState& canvas = UvCanvas();
+    if (canvas.shownTexture == Context().currentTexture)
+        return;
+    canvas.shownTexture = Context().currentTexture;
+    CenterUvCanvas(canvas, TextureSize(canvas.shownTexture), dialog.CanvasSize());
+}
+
+std::vector<std::string> TextureRows(const PolyModel& model) {
+    std::vector<std::string> rows;
+    for (int entry = 0; entry < CountOf(model.textures); ++entry) {
+        const ModelTexture& texture = model.textures[entry];
+        rows.push_back(entry == 0     ? std::string(kNoTextureRow)
+                       : texture.used ? Format(kTextureRow, entry, texture.name)
+                                      : Format(kUnusedTextureRow, entry));
+    }
+    return rows;
+}
+
+void ShowProjectionAndTool(ui::Dialog& dialog) {
+    constexpr std::pair<UvProjection, TextureControl> kProjections[]{
+        {UvProjection::FRONT, FRONT},
+        {UvProjection::TOP, TOP},
+        {UvProjection::SIDE, SIDE},
+        {UvProjection::CYLINDER, CYLINDER},
+        {UvProjection::SPHERE, SPHERE},
+        {UvProjection::PER_FACE, PER_FACE},
+        {UvProjection::HAND_EDITED, HAND_EDITED},
+    };
+    constexpr std::pair<UvTool, TextureControl> kTools[]{{UvTool::SELECT, SELECT_UVS},
+                                                         {UvTool::MOVE, MOVE_UVS},
+                                                         {UvTool::ROTATE, ROTATE_UVS},
+                                                         {UvTool::SCALE, SCALE_UVS}};
+    const PolyGroup* group = CurrentGroup();
+    for (const auto& [projection, control] : kProjections)
+        dialog.SetChecked(control, group && group->projection == projection);
+    for (const auto& [tool, control] : kTools)
+        dialog.SetChecked(control, UvCanvas().tool == tool);
+    const PolyGroup shown = group ? *group : PolyGroup{};
+    dialog.SetText(OFFSET_X, Format(kProjectionX, shown.projectionOffset.x));
+    dialog.SetText(OFFSET_Y, Format(kProjectionY, shown.projectionOffset.y));
+    dialog.SetText(SCALE_X, Format(kProjectionX, shown.projectionScale.x));
+    dialog.SetText(SCALE_Y, Format(kProjectionY, shown.projectionScale.y));
+}
+
+void ShowTextures(ui::Dialog& dialog) {
+    const PolyModel* model = CurrentPolyModel();
+    if (!model)
+        return;
+    dialog.SetRows(TEXTURES, TextureRows(*model));
+    dialog.SelectRow(TEXTURES, Context().currentTexture);
+    CenterNewTexture(dialog);
+    DropUvsOfUnselectedFaces(*model, Context().currentGroup, Selection());
+    ShowProjectionAndTool(dialog);
+}
+
+void TakeChosenTexture(ui::Dialog& dialog, ui::Id /*command*/) {
+    const int row = dialog.CurrentRow(TEXTURES);
+    if (row < 0 || row == Context().currentTexture)
+        return;
+    Context().currentTexture = row;
+    CenterNewTexture(dialog);
+    TextureDialog().RequestRepaint();
+}
+
+void SetTool(UvTool tool) {
+    if (PolyGroup* group = CurrentGroup())
+        group->projection = UvProjection::HAND_EDITED;
+    UvCanvas().tool = tool;
+    TextureDialog().RequestRefresh();
+}
+
+void ToggleUvEditTool(UvTool tool) {
+    if (UvCanvas().tool == tool) {
+        UvCanvas().rememberedTool = tool;
+        ToggleUvVertexSelectTool3D();
+    } else {
+        SetTool(tool);
+    }
+}
+
+void ChooseProjection(UvProjection projection) {
+    PolyGroup* group = CurrentGroup();
+    if (!group)
+        return;
+    group->projection = projection;
+    UvCanvas().tool = IsPlanar(projection) ? static_cast<UvTool>(projection) : UvTool::SIDE;
+    if (!IsPlanar(projection)) {
+        group->projectionOffset = {};
+        group->projectionScale = {1.0f, 1.0f};
+    }
+    AutoMapPolyModelUVs(*CurrentPolyModel(), Context().currentGroup);
+    PushUndoStep(IsPlanar(projection) ? PlanarProjectionLabel(projection) : kLooseEditsLabel);
+    RefreshTextureMode3DPanels();
+}
+
+void EditByHand() {
+    if (PolyGroup* group = CurrentGroup())
+        group->projection = UvProjection::HAND_EDITED;
+    UvCanvas().tool = UvTool::HAND_EDITED;
+    RefreshTextureMode3DPanels();
+}
+
+// The faces' new UVs are theirs alone, and the projection leaves them so.
+void Unwrap(void (*unwrap)(PolyModel& model)) {
+    PolyModel* model = CurrentPolyModel();
+    if (!model || !CurrentGroup())
+        return;
+    unwrap(*model);
+    Selection().uvs.reset();
+    CurrentGroup()->projection = UvProjection::HAND_EDITED;
+    UvCanvas().tool = UvTool::SELECT;
+    PushUndoStep(kLooseEditsLabel);
+    RefreshTextureMode3DPanels();
+}
+
+void RotateFaceUvs3D() {
+    PolyModel* model = CurrentPolyModel();
+    if (!model)
+        return;
+    RotateCornerUvs(*model, Selection().faces);
+    model->rebuildBuffers = true;
+    PushUndoStep(kUvRotateLabel);
+    RequestRedrawAll();
+}
+
+void Zoom(void (*zoom)(UvCanvasState& canvas, Size texture)) {
+    zoom(UvCanvas(), TextureSize(Context().currentTexture));
+    TextureDialog().RequestRefresh();
+    MainWindow().Activate();
+}
+
+// Loads the file into the entry, which the model must have, and maps every group anew for it.
+void LoadIntoEntry(PolyModel& model, int entry) {
+    const std::optional<Path> path = ShowOpenFileDialog("*", kChooseTextureTitle);
+    if (!path)
+        return;
+    const std::optional<std::string> name = StorableNameOf(*path, Path(model.name));
+    if (!name)
+        return;
+    model.textures[entry] = {.used = true, .name = *name, .size = model.textures[entry].size};
+    // As when a model is opened, a texture that can't be loaded leaves its entry without a picture.
+    std::ignore = LoadPolyModelTexture(CurrentScene(), Context().layer, entry, *path);
+    RemapEveryGroup(model);
+    ReadBackPolyModelTexturePixels(CurrentScene(), Context().layer);
+    PushUndoStep(kLooseEditsLabel);
+    RefreshTextureMode3DPanels();
+}
+
+void AddTexture() {
+    PolyModel* model = CurrentPolyModel();
+    if (!model)
+        return;
+    if (CountOf(model->textures) >= kMaxTextures) {
+        ShowMessage(kTooManyTextures);
+        return;
+    }
+    model->textures.emplace_back();
+    const size_t countBefore = model->textures.size() - 1;
+    LoadIntoEntry(*model, CountOf(model->textures) - 1);
+    if (!model->textures.back().used)
+        model->textures.resize(countBefore);
+}
+
+void ReplaceTexture() {
+    PolyModel* model = CurrentPolyModel();
+    const int entry = Context().currentTexture;
+    if (!model || !IsIndexOf(entry, model->textures))
+        return;
+    if (entry == 0) {
+        ShowMessage(kNoTextureInEntryZero);
+        return;
+    }
+    LoadIntoEntry(*model, entry);
+}
+
+// Pressing the left button on the canvas shows the group's own texture.
+void HandleCanvasMouse(const ui::MouseEvent& event) {
+    PolyModel* model = CurrentPolyModel();
+    const PolyGroup* group = CurrentGroup();
+    if (model && group && event.action == ui::MouseAction::PRESS && event.button == ui::MouseButton::LEFT) {
+        Context().currentTexture = IsIndexOf(group->texture, model->textures) ? group->texture : 0;
+        TextureDialog().RequestRefresh();
+    }
+    const ui::Dialog* dialog = TextureDialog().Get();
+    if (!dialog)
+        return;
+    if (HandleUvCanvasMouse(event, Target(), dialog->CanvasSize())) {
+        model->rebuildBuffers = true;
+        RequestRedrawAll();
+        TextureDialog().RequestRefresh();
+    }
+    TextureDialog().RequestRepaint();
+}
+
+void PaintCanvas(PanelPainter& painter) {
+    if (const PolyModel* model = CurrentPolyModel()) {
+        PaintUvCanvas(painter, {*model, Context().currentGroup, Context().currentTexture,
+                                TexturePreviewPixels(Context().currentTexture), UvCanvas(), Selection()});
+    }
+}
+
+ui::DialogProcedure Procedure() {
+    const auto does = [](void (*action)()) { return [action](ui::Dialog&) { action(); }; };
+    const auto projects = [](UvProjection projection) {
+        return [projection](ui::Dialog&) { ChooseProjection(projection); };
+    };
+    const auto unwraps = [](void (*unwrap)(PolyModel&)) { return [unwrap](ui::Dialog&) { Unwrap(unwrap); }; };
+    const auto zooms = [](void (*zoom)(UvCanvasState&, Size)) { return [zoom](ui::Dialog&) { Zoom(zoom); }; };
+    return {
+        .refresh = ShowTextures,
+        .anyCommand = TakeChosenTexture,
+        .commands =
+            {
+                {FRONT, projects(UvProjection::FRONT)},
+                {TOP, projects(UvProjection::TOP)},
+                {SIDE, projects(UvProjection::SIDE)},
+                {CYLINDER, projects(UvProjection::CYLINDER)},
+                {SPHERE, projects(UvProjection::SPHERE)},
+                {PER_FACE, projects(UvProjection::PER_FACE)},
+                {HAND_EDITED, does(EditByHand)},
+                {SELECT_UVS, does(ToggleUvVertexSelectTool3D)},
+                {MOVE_UVS, does(ToggleUvMoveTool3D)},
+                {ROTATE_UVS, does(ToggleUvRotateTool3D)},
+                {SCALE_UVS, does(ToggleUvScaleTool3D)},
+                {UNWRAP_AROUND_AXIS,
+                 unwraps([](PolyModel& model) { UnwrapGroupAroundAxis(model, Context().currentGroup); })},
+                {UNWRAP_BY_POSITION,
+                 unwraps([](PolyModel& model) { UnwrapSelectedFacesByPosition(model, Selection().faces); })},
+                {UNWRAP_BY_NORMAL,
+                 unwraps([](PolyModel& model) { UnwrapSelectedFacesByNormal(model, Selection().faces); })},
+                {ROTATE_FACE_UVS, does(RotateFaceUvs3D)},
+                {ZOOM_IN, zooms(ZoomUvCanvasIn)},
+                {ZOOM_OUT, zooms(ZoomUvCanvasOut)},
+                {ADD, does(AddTexture)},
+                {REPLACE, does(ReplaceTexture)},
+            },
+        .canvas = {.mouse = HandleCanvasMouse,
+                   .key = [](const ui::KeyEvent& event) { Hooks().key(event); },
+                   .wheel = RouteWheel},
+    };
+}
+
+}  // namespace
+
+void OpenTextureDialog3D() {
+    const int roomBesideSelectors = MainWindow().ClientRectOnScreen().width - kRightOfSelectors;
+    const Size size{std::min(kTextureDialogSize.width, roomBesideSelectors), kTextureDialogSize.height};
+    TextureDialog().Open(kTextureDialog3D, Procedure(),
+                         Docked{Corner::BOTTOM_LEFT, {kRightOfSelectors, 0}, size}, PaintCanvas);
+}
+
+void CloseTextureDialog3D() {
+    TextureDialog().Close();
+}
+
+void RefreshTextureMode3DPanels() {
+    TextureDialog().RequestRefresh();
+    RefreshModePanels();
+}
+
+void ToggleUvVertexSelectTool3D() {
+    if (UvCanvas().tool == UvTool::SELECT)
+        ToggleUvEditTool(UvCanvas().rememberedTool);
+    else
+        SetTool(UvTool::SELECT);
+}
+
+void ToggleUvMoveTool3D() {
+    ToggleUvEditTool(UvTool::MOVE);
+}
+
+void ToggleUvRotateTool3D() {
+    ToggleUvEditTool(UvTool::ROTATE);
+}
+
+void ToggleUvScaleTool3D() {
+    ToggleUvEditTool(UvTool::SCALE);
+}
+
+}  // namespace qz
