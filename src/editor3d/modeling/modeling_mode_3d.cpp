@@ -180,8 +180,9 @@ void DrawFreeCreation() {
 void DrawModelingMode3DOverlay() {
     DrawModelingOverlay();
     DrawFreeCreation();
+    // Only the counter, so that colour values being typed stay.
     if (Mouse().AnyButton())
-        RefreshModelingDialog();
+        UpdateSelectionCounter3D();
 }
 
 }  // namespace
