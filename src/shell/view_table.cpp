@@ -62,6 +62,16 @@ Vec3 OrthoMotion(const View& view, Point pixels) {
     return motion;
 }
 
+void NoteViewFocus(ViewTable& table, int view) {
+    const View& chosen = table.views[view];
+    if (!IsOrthographic(chosen.layout.projection))
+        return;
+    const OrthoAxes axes = AxesOf(chosen.layout.projection);
+    table.lastFocus.*axes.right = chosen.pan.*axes.right;
+    table.lastFocus.*axes.up = chosen.pan.*axes.up;
+    table.lastWindowZoom = chosen.zoom;
+}
+
 void SetZoom(View& view, float zoom) {
     view.zoom = std::clamp(FiniteOr(zoom, view.zoom), 1e-4f, 1e4f);
 }

@@ -49,7 +49,13 @@ struct ViewTable {
     std::array<View, kMaxViews> views;
     int active = kMainView;  // The one that the user works in.
     int drawn = kMainView;   // The one that is being drawn, or was last.
+    // Where the flat view that was chosen last looked, as a pan, and its zoom: new things are put there.
+    Vec3 lastFocus;
+    float lastWindowZoom = 3.2f;
 };
+
+// Notes the look of a flat view that has just been chosen. Nothing for another view.
+void NoteViewFocus(ViewTable& table, int view);
 
 // Picks one of the views that wait to be drawn, so that each gets its turn and the active one most of them.
 std::optional<int> ChooseViewToDraw(ViewTable& table);

@@ -52,7 +52,8 @@ ui::ViewHandlers CommonHandlers(int view) {
         Views().views[view].clientSize = size;
         RequestRedrawAll();
     };
-    const auto activated = [] {
+    const auto activated = [view] {
+        NoteViewFocus(Views(), view);
         ResetFrameTimer();
         RequestRedrawAll();
     };

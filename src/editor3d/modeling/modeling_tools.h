@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string_view>
+
+#include "editor3d/modeling/mesh_operations.h"
+
 namespace qz {
 
 // What the palette's buttons and the keys of the modelling sub-mode share.
@@ -12,8 +16,16 @@ void ToggleMoveTool3D();
 void ToggleRotateTool3D();
 void ToggleScaleTool3D();
 void ChooseFreeCreation3D();
+void DeleteByKey3D();
+void MergeByKey3D();
 
 // Every panel of the editor shows the model anew, and the views are drawn again.
 void RefreshModelingPanels3D();
+
+// After an edit of the current model: its message, if it has one, then the undo step under this label, and
+// the panels.
+enum class StepRule { WHEN_CHANGED, ALWAYS };
+void FinishMeshEdit(const MeshEditOutcome& outcome, std::string_view label,
+                    StepRule rule = StepRule::WHEN_CHANGED);
 
 }  // namespace qz

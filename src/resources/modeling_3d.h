@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "base/format.h"
+#include "platform/ui/dialog_template.h"
+
+namespace qz {
+
+enum class ModelingControl {
+    SELECT_VERTICES,
+    SELECT_FACES,
+    SELECT_ALL,
+    INVERT_SELECTION,
+    DELETE_LEFT_HALF,
+    MOVE,
+    ROTATE,
+    SCALE,
+    DELETE,
+    FLIP,
+    CREATE_FACE,
+    SPLIT,
+    BREAK,
+    MERGE,
+    EXTRUDE,
+    OPTIMIZE,
+    ROTATE_COLORS,
+    COPY,
+    CUT,
+    PASTE,
+    TRIANGLE,
+    QUAD,
+    CUBE,
+    SPHERE,
+    CYLINDER,
+    CONE,
+    FREE_CREATION,
+    ADD_FILE,
+    LOAD,
+    SAVE,
+    CHOOSE_COLOR,
+    RED,
+    GREEN,
+    BLUE,
+    ALPHA,
+    APPLY_COLOR,
+    LIGHTING,
+    EDGES,
+    VERTEX_COLORS,
+    NO_AUTO_SELECT,
+    SHOW_NORMALS,
+    VIEW_PLANE,
+    NORMALS,
+    GIZMO_AXIS,
+    SELECTION_COUNT,
+    VERTEX_COUNT,
+    NORMAL_COUNT,
+    COLOR_COUNT,
+    UV_COUNT,
+};
+extern const ui::DialogTemplate kModelingDialog;
+
+// The primitives, in the order of their buttons from TRIANGLE on. Each is a model file of that name.
+inline constexpr std::array<std::string_view, 6> kPrimitiveNames{"３角形", "４角形", "立方体",
+                                                                 "球",     "円柱",   "円錐"};
+inline constexpr std::string_view kPrimitiveFolder = "プリミティブ";
+
+enum class CoordinateControl { X, Y, Z, APPLY };
+extern const ui::DialogTemplate kCoordinateDialog;
+
+inline constexpr Pattern kVertexCountText = "頂点数  %5d";
+inline constexpr Pattern kNormalCountText = "法線数  %5d";
+inline constexpr Pattern kColorCountText = " 色数   %5d";
+inline constexpr Pattern kUvCountText = "ＵＶ数  %5d";
+inline constexpr Pattern kSelectedFacesText = "面  %4d / %4d";
+inline constexpr Pattern kSelectedCornersText = "頂点  %4d / %4d";
+inline constexpr Pattern kColorFieldText = "%d";
+
+inline constexpr std::string_view kOpenAddedModelTitle = "読み込む QZP ファイルを選択して下さい";
+
+inline constexpr std::string_view kMoveLabel = "移動 ( モデリング )";
+inline constexpr std::string_view kRotateLabel = "回転 ( モデリング )";
+inline constexpr std::string_view kScaleLabel = "拡大 ( モデリング )";
+inline constexpr Pattern kFreeCreationLabel = "自由作成:%d ( モデリング )";
+inline constexpr std::string_view kDeleteLabel = "消去 ( モデリング )";
+inline constexpr std::string_view kLeftHalfLabel = "左半分消 ( モデリング )";
+inline constexpr std::string_view kFlipLabel = "反転 ( モデリング )";
+inline constexpr std::string_view kBreakLabel = "面撤去 ( モデリング )";
+inline constexpr std::string_view kExtrudeLabel = "面押出し ( モデリング )";
+inline constexpr std::string_view kOptimizeLabel = "最適化 ( モデリング )";
+inline constexpr std::string_view kRotateColorsLabel = "色No回転 ( モデリング )";
+inline constexpr std::string_view kSplitLabel = "分割 ( モデリング )";
+inline constexpr std::string_view kMergeVerticesLabel = "統合:頂点 ( モデリング )";
+inline constexpr std::string_view kMergeFacesLabel = "統合:面 ( モデリング )";
+inline constexpr std::string_view kCopyLabel = "コピー ( モデリング )";
+inline constexpr std::string_view kCutLabel = "カット ( モデリング )";
+inline constexpr std::string_view kPasteLabel = "ペースト ( モデリング )";
+inline constexpr std::string_view kCreateFaceLabel = "作成 ( モデリング )";
+inline constexpr Pattern kAddedModelLabel = "%s ( モデリング )";
+inline constexpr std::string_view kApplyColorLabel = "決定ボタン ( モデリング )";
+inline constexpr std::string_view kChooseColorLabel = "カラー ( モデリング )";
+inline constexpr std::string_view kTypeCoordinatesLabel = "数値入力 ( モデリング )";
+
+}  // namespace qz
