@@ -5,6 +5,7 @@
 
 #include "base/format.h"
 #include "platform/ui/dialog_template.h"
+#include "resources/mesh_edits.h"
 
 namespace qz {
 
@@ -83,23 +84,5 @@ inline constexpr std::string_view kMoveLabel = "移動 ( モデリング )";
 inline constexpr std::string_view kRotateLabel = "回転 ( モデリング )";
 inline constexpr std::string_view kScaleLabel = "拡大 ( モデリング )";
 inline constexpr Pattern kFreeCreationLabel = "自由作成:%d ( モデリング )";
-inline constexpr std::string_view kDeleteLabel = "消去 ( モデリング )";
-inline constexpr std::string_view kLeftHalfLabel = "左半分消 ( モデリング )";
-inline constexpr std::string_view kFlipLabel = "反転 ( モデリング )";
-inline constexpr std::string_view kBreakLabel = "面撤去 ( モデリング )";
-inline constexpr std::string_view kExtrudeLabel = "面押出し ( モデリング )";
-inline constexpr std::string_view kOptimizeLabel = "最適化 ( モデリング )";
-inline constexpr std::string_view kRotateColorsLabel = "色No回転 ( モデリング )";
-inline constexpr std::string_view kSplitLabel = "分割 ( モデリング )";
-inline constexpr std::string_view kMergeVerticesLabel = "統合:頂点 ( モデリング )";
-inline constexpr std::string_view kMergeFacesLabel = "統合:面 ( モデリング )";
-inline constexpr std::string_view kCopyLabel = "コピー ( モデリング )";
-inline constexpr std::string_view kCutLabel = "カット ( モデリング )";
-inline constexpr std::string_view kPasteLabel = "ペースト ( モデリング )";
-inline constexpr std::string_view kCreateFaceLabel = "作成 ( モデリング )";
-inline constexpr Pattern kAddedModelLabel = "%s ( モデリング )";
-inline constexpr std::string_view kApplyColorLabel = "決定ボタン ( モデリング )";
-inline constexpr std::string_view kChooseColorLabel = "カラー ( モデリング )";
-inline constexpr std::string_view kTypeCoordinatesLabel = "数値入力 ( モデリング )";
 
 }  // namespace qz

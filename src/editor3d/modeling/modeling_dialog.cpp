@@ -257,7 +257,7 @@ void AddPrimitive(int primitive) {
                    .scale = scale,
                    .automaticWeights = true,
                    .group = Context().currentGroup},
-                  Format(kAddedModelLabel, name));
+                  Format(kAddModelLabel, name));
     } else {
         RefreshModelingPanels3D();
     }
@@ -272,7 +272,7 @@ void AddModelFile(ui::Dialog& /*dialog*/) {
     if (const auto source = ReadPolyModelFile(*file)) {
         JoinModel(*source,
                   {.offset = ActiveView().pan, .automaticWeights = false, .group = Context().currentGroup},
-                  Format(kAddedModelLabel, file->filename().native()));
+                  Format(kAddModelLabel, file->filename().native()));
     }
     MainWindow().Activate();
 }
@@ -325,19 +325,19 @@ std::vector<ui::DialogCommand> PaletteCommands() {
         {SELECT_FACES, Run(SetFaceSelectMode3D)},
         {SELECT_ALL, Run(SelectAllToggle3D)},
         {INVERT_SELECTION, Run(InvertSelection3D)},
-        {DELETE_LEFT_HALF, MeshEdit(DeleteLeftHalf, kLeftHalfLabel)},
+        {DELETE_LEFT_HALF, MeshEdit(DeleteLeftHalf, kDeleteLeftHalfLabel)},
         {MOVE, ToolChoice(ModelingTool::MOVE)},
         {ROTATE, ToolChoice(ModelingTool::ROTATE)},
         {SCALE, ToolChoice(ModelingTool::SCALE)},
         {DELETE, Run(DeleteByKey3D)},
-        {FLIP, MeshEdit(Flip, kFlipLabel)},
+        {FLIP, MeshEdit(Flip, kFlipFacesLabel)},
         {CREATE_FACE, MeshEdit(CreateFace, kCreateFaceLabel)},
-        {SPLIT, MeshEdit(SplitSelectedQuads, kSplitLabel)},
-        {BREAK, MeshEdit(Break, kBreakLabel)},
+        {SPLIT, MeshEdit(SplitSelectedQuads, kSplitQuadsLabel)},
+        {BREAK, MeshEdit(Break, kBreakFacesLabel)},
         {MERGE, Run(MergeByKey3D)},
-        {EXTRUDE, MeshEdit(Extrude, kExtrudeLabel)},
-        {OPTIMIZE, MeshEdit(Optimize, kOptimizeLabel)},
-        {ROTATE_COLORS, MeshEdit(RotateColors, kRotateColorsLabel)},
+        {EXTRUDE, MeshEdit(Extrude, kExtrudeFacesLabel)},
+        {OPTIMIZE, MeshEdit(Optimize, kOptimizeModelLabel)},
+        {ROTATE_COLORS, MeshEdit(RotateColors, kRotateCornerColorsLabel)},
         // These three take a step even when they did nothing.
         {COPY, MeshEdit(ClipboardCopy, kCopyLabel, StepRule::ALWAYS)},
         {CUT, MeshEdit(ClipboardCut, kCutLabel, StepRule::ALWAYS)},
@@ -383,7 +383,7 @@ void ApplyCoordinates(ui::Dialog& dialog) {
     using enum CoordinateControl;
     FinishMeshEdit(SetSelectedCoordinates(*model, Selection(), TypedCoordinate(dialog, X),
                                           TypedCoordinate(dialog, Y), TypedCoordinate(dialog, Z)),
-                   kTypeCoordinatesLabel, StepRule::ALWAYS);
+                   kTypedCoordinatesLabel, StepRule::ALWAYS);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ void ChooseFreeCreation3D() {
 
 void DeleteByKey3D() {
     if (PolyModel* model = CurrentPolyModel())
-        FinishMeshEdit(DeleteSelection(*model, Selection()), kDeleteLabel, StepRule::ALWAYS);
+        FinishMeshEdit(DeleteSelection(*model, Selection()), kDeleteSelectionLabel, StepRule::ALWAYS);
 }
 
 void MergeByKey3D() {
