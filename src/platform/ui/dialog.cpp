@@ -155,6 +155,7 @@ Dialog::Dialog(const DialogTemplate& layout, DialogProcedure procedure)
         return [this, action = std::move(action)] { action(*this); };
     };
     window.refresh = bound(std::move(procedure.refresh));
+    window.scrolled = bound(std::move(procedure.scrolled));
     window.handlers.placed = bound(std::move(procedure.placed));
     window.handlers.activated = bound(std::move(procedure.activated));
     window.handlers.close = layout.style.closeBox ? bound(std::move(procedure.close)) : nullptr;
