@@ -312,13 +312,15 @@ std::vector<ui::DialogCommand> CommandsOf(const GroupDialogKind& kind) {
 void OpenGroupDialog(const GroupDialogKind& kind) {
     ToolDialog& tool = DialogOf(kind);
     const bool is3D = kind.is3D;
-    tool.Open(*kind.layout,
-              {.refresh = [is3D](ui::Dialog& dialog) { ShowGroups(dialog, is3D); },
-               .anyCommand = [](ui::Dialog& dialog, ui::Id /*id*/) { FollowList(dialog); },
-               .commands = CommandsOf(kind)},
-              Remembered{kind.window, kGroupDialogSize}, [&tool](PanelPainter& painter) {
-                  PaintGroupSwatches(painter, ShownMesh(), tool.Get() ? tool.Get()->TopRow(LIST) : 0);
-              });
+    tool.Open(
+        *kind.layout,
+        {.refresh = [is3D](ui::Dialog& dialog) { ShowGroups(dialog, is3D); },
+         .anyCommand = [](ui::Dialog& dialog, ui::Id /*id*/) { FollowList(dialog); },
+         .commands = CommandsOf(kind)},
+        Remembered{kind.window, kGroupDialogSize}, [&tool](PanelPainter& painter) {
+            const ui::Dialog& dialog = *tool.Get();
+            PaintGroupSwatches(painter, ShownMesh(), {dialog.TopRow(LIST), dialog.RowsTopOnCanvas(LIST)});
+        });
     tool.RequestRefresh();
 }
 

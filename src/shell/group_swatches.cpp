@@ -9,15 +9,20 @@ namespace {
 constexpr Rgba kWhite{255, 255, 255};
 constexpr int kRow = ui::kListRowHeight;
 // Each cell is a row high, and the grid's line is its last column and its last row.
-constexpr int kCell = kRow;
-constexpr int kColorLeft = kCell;
-constexpr int kThumbnailLeft = 2 * kCell;
+constexpr int kColorLeft = kRow;
+constexpr int kThumbnailLeft = 2 * kRow;
 
-void DrawGrid(PanelPainter& painter) {
-    for (int y = kRow - 1; y < painter.Height(); y += kRow)
+// How many rows the strip has room for: the list's frame is as high below its rows as above them.
+int RowCount(const PanelPainter& painter, ListRows rows) {
+    return std::max(0, (painter.Height() - 2 * rows.y) / kRow);
+}
+
+void DrawGrid(PanelPainter& painter, ListRows rows) {
+    const int bottom = rows.y + RowCount(painter, rows) * kRow;
+    for (int y = rows.y + kRow - 1; y < bottom; y += kRow)
         painter.DrawLine({0, y}, {painter.Width(), y}, kWhite);
     for (const int x : {kColorLeft - 1, kThumbnailLeft - 1})
-        painter.DrawLine({x, 0}, {x, painter.Height()}, kWhite);
+        painter.DrawLine({x, rows.y}, {x, bottom}, kWhite);
 }
 
 void DrawTick(PanelPainter& painter, int top) {
@@ -41,23 +46,24 @@ void DrawThumbnail(PanelPainter& painter, const Image& picture, int top) {
     }
 }
 
+void DrawSwatch(PanelPainter& painter, const Mesh& mesh, const PolyGroup& group, int top) {
+    DrawTick(painter, top);
+    painter.FillBox({kColorLeft, top}, {kThumbnailLeft - 1, top + kRow - 1}, SwatchColor(group));
+    const int texture = TextureIndexOf(mesh, group);
+    const Image& picture = TexturePreviewPixels(texture);
+    if (texture != 0 && !picture.pixels.empty())
+        DrawThumbnail(painter, picture, top);
+}
+
 }  // namespace
 
-void PaintGroupSwatches(PanelPainter& painter, const Mesh* mesh, int topRow) {
+void PaintGroupSwatches(PanelPainter& painter, const Mesh* mesh, ListRows rows) {
     painter.Fill({128, 128, 128});
-    DrawGrid(painter);
+    DrawGrid(painter, rows);
     if (!mesh)
         return;
-    for (int group = topRow; group < CountOf(mesh->groups) && (group - topRow) * kRow < painter.Height();
-         ++group) {
-        const int top = (group - topRow) * kRow;
-        DrawTick(painter, top);
-        painter.FillBox({kColorLeft, top}, {kThumbnailLeft - 1, top + kRow - 1},
-                        SwatchColor(mesh->groups[group]));
-        const Image& picture = TexturePreviewPixels(TextureIndexOf(*mesh, mesh->groups[group]));
-        if (TextureIndexOf(*mesh, mesh->groups[group]) != 0 && !picture.pixels.empty())
-            DrawThumbnail(painter, picture, top);
-    }
+    for (int row = 0; row < RowCount(painter, rows) && rows.top + row < CountOf(mesh->groups); ++row)
+        DrawSwatch(painter, *mesh, mesh->groups[rows.top + row], rows.y + row * kRow);
 }
 
 }  // namespace qz

@@ -263,6 +263,11 @@ int Dialog::TopRow(Id id) const {
     return std::max(0, ControlOf<QListWidget>(*this, id).indexAt({0, 0}).row());
 }
 
+int Dialog::RowsTopOnCanvas(Id id) const {
+    const QWidget& rows = *ControlOf<QListWidget>(*this, id).viewport();
+    return rows.mapTo(&State(), QPoint()).y() - CanvasOf(*this).mapTo(&State(), QPoint()).y();
+}
+
 void Dialog::SetRange(Id id, int least, int most) {
     auto& slider = ControlOf<QAbstractSlider>(*this, id);
     const QSignalBlocker quiet(slider);

@@ -78,6 +78,8 @@ public:
     // Lists.
     bool IsRowSelected(Id id, int row) const;
     int TopRow(Id id) const;
+    // How far below the top of the canvas the list's rows begin, so that a picture can line up with them.
+    int RowsTopOnCanvas(Id id) const;
 
     // Trackbars and scroll bars.
     void SetRange(Id id, int least, int most);
