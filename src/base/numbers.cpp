@@ -24,6 +24,17 @@ int32_t ParseInt(std::string_view text) {
     return value;
 }
 
+std::optional<int32_t> ParseUnsigned(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return ParseInt(text);
+}
+
 float ParseFloat(std::string_view text) {
     text = SkipBlanksAndPlus(text);
     float value = 0.0f;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace qz {
@@ -13,6 +14,10 @@ namespace qz {
 // not start with a number gives 0. An integer out of range gives the nearest one; such a real gives 0.
 int32_t ParseInt(std::string_view text);
 float ParseFloat(std::string_view text);
+
+// A text that is nothing but decimal digits, with blanks around them, gives its number, up to the largest
+// int; any other text gives nothing.
+std::optional<int32_t> ParseUnsigned(std::string_view text);
 
 inline float FiniteOr(float value, float fallback) {
     return std::isfinite(value) ? value : fallback;

@@ -12,6 +12,7 @@
 #include "shell/bone_list.h"
 #include "shell/context.h"
 #include "shell/editor_tools.h"
+#include "shell/group_dialog.h"
 #include "shell/guides.h"
 #include "shell/message_boxes.h"
 #include "shell/slots.h"
@@ -27,6 +28,7 @@ namespace {
 void ShowSharedWindows(SubMode sub) {
     sub == SUBMODE_3D_MODELING ? OpenLayerDialog() : CloseLayerDialog();
     sub == SUBMODE_3D_BONE || sub == SUBMODE_3D_WEIGHT ? OpenBoneList() : CloseBoneList();
+    EditsGroups(sub) ? OpenGroupDialog3D() : CloseGroupDialogs();
     EditsPolyModel(sub) ? OpenUndoDialog() : CloseUndoDialog();
     EditsPolyModel(sub) ? CreateViewWindows() : DestroyViewWindows();
 }

@@ -59,6 +59,12 @@ constexpr bool EditsPolyModel(SubMode sub) {
     return sub >= SUBMODE_3D_MODELING && sub <= SUBMODE_3D_MOTION;
 }
 
+// The sub-modes that show the groups of the model.
+constexpr bool EditsGroups(SubMode sub) {
+    return sub == SUBMODE_2D_MODELING || sub == SUBMODE_2D_TEXTURE || sub == SUBMODE_2D_WEIGHT ||
+           sub == SUBMODE_3D_MODELING || sub == SUBMODE_3D_TEXTURE || sub == SUBMODE_3D_WEIGHT;
+}
+
 // The sub-modes that work on a model as it is built, not as it moves.
 constexpr bool EditsRestPose(SubMode sub) {
     return (EditsBoneModel2D(sub) || EditsPolyModel(sub)) && sub != SUBMODE_2D_MOTION &&

@@ -78,6 +78,7 @@ void ToolDialog::Open(const ui::DialogTemplate& layout, ui::DialogProcedure proc
         procedure.close = Closing();
     Prepend(procedure.refresh, [this](ui::Dialog&) { RequestRepaint(); });
     Prepend(procedure.canvas.resized, [this](Size) { RequestRepaint(); });
+    Prepend(procedure.scrolled, [this](ui::Dialog&) { RequestRepaint(); });
     if (const auto* remembered = std::get_if<Remembered>(&place)) {
         Prepend(procedure.placed, [window = remembered->window](ui::Dialog& dialog) {
             if (dialog.IsVisible())

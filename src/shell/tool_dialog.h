@@ -18,7 +18,7 @@ struct OpenToolDialog;
 class ToolDialog {
 public:
     // Does nothing when it is open already. A close box closes it. Its canvas is painted anew after each
-    // refresh, resize and RequestRedrawAll.
+    // refresh, resize, scroll of a list and RequestRedrawAll.
     void Open(const ui::DialogTemplate& layout, ui::DialogProcedure procedure, const DialogPlace& place = {},
               PaintPanel paint = {});
 

@@ -44,6 +44,13 @@ TEST(Numbers, ParsesWhatATextStartsWith) {
     }
 }
 
+TEST(Numbers, AnUnsignedNumberIsDigitsAlone) {
+    EXPECT_EQ(ParseUnsigned(" 300\t"), 300);
+    EXPECT_EQ(ParseUnsigned("99999999999"), INT32_MAX);
+    for (const char* text : {"", "  ", "-1", "+1", "12px", "1 2", "1.5"})
+        EXPECT_EQ(ParseUnsigned(text), std::nullopt) << text;
+}
+
 TEST(Numbers, TruncationSaturates) {
     EXPECT_EQ(TruncateToInt(-3.9f), -3);
     EXPECT_EQ(TruncateToInt(1e30f), INT32_MAX);

@@ -129,6 +129,11 @@ public:
         auto* widget = AddRows<QListWidget>(list);
         if (list.selection == Selection::EXTENDED)
             widget->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        QObject::connect(widget->verticalScrollBar(), &QScrollBar::valueChanged, &window_,
+                         [window = &window_] {
+                             if (window->scrolled)
+                                 window->scrolled();
+                         });
         return widget;
     }
 

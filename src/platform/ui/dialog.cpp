@@ -155,6 +155,7 @@ Dialog::Dialog(const DialogTemplate& layout, DialogProcedure procedure)
         return [this, action = std::move(action)] { action(*this); };
     };
     window.refresh = bound(std::move(procedure.refresh));
+    window.scrolled = bound(std::move(procedure.scrolled));
     window.handlers.placed = bound(std::move(procedure.placed));
     window.handlers.activated = bound(std::move(procedure.activated));
     window.handlers.close = layout.style.closeBox ? bound(std::move(procedure.close)) : nullptr;
@@ -260,6 +261,11 @@ bool Dialog::IsRowSelected(Id id, int row) const {
 
 int Dialog::TopRow(Id id) const {
     return std::max(0, ControlOf<QListWidget>(*this, id).indexAt({0, 0}).row());
+}
+
+int Dialog::RowsTopOnCanvas(Id id) const {
+    const QWidget& rows = *ControlOf<QListWidget>(*this, id).viewport();
+    return rows.mapTo(&State(), QPoint()).y() - CanvasOf(*this).mapTo(&State(), QPoint()).y();
 }
 
 void Dialog::SetRange(Id id, int least, int most) {

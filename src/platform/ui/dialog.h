@@ -31,8 +31,9 @@ struct DialogProcedure {
     std::vector<DialogCommand> commands;
     DialogAction placed;  // Moved or resized.
     DialogAction activated;
-    DialogAction close;   // The user asks for it; the dialog stays until its owner hides or destroys it.
-    AreaHandlers canvas;  // Without a canvas, `wheel` gets the turns that no control has a use for.
+    DialogAction close;     // The user asks for it; the dialog stays until its owner hides or destroys it.
+    AreaHandlers canvas;    // Without a canvas, `wheel` gets the turns that no control has a use for.
+    DialogAction scrolled;  // A list's rows moved, so that a canvas beside it can follow.
 };
 
 struct TreeRow {
@@ -77,6 +78,8 @@ public:
     // Lists.
     bool IsRowSelected(Id id, int row) const;
     int TopRow(Id id) const;
+    // How far below the top of the canvas the list's rows begin, so that a picture can line up with them.
+    int RowsTopOnCanvas(Id id) const;
 
     // Trackbars and scroll bars.
     void SetRange(Id id, int least, int most);

@@ -70,6 +70,7 @@ struct WindowState : QWidget {
     bool framed = false;  // Whether the desktop has shown it, and so has told the widths of its frame.
 
     std::function<void()> refresh;
+    std::function<void()> scrolled;
     Duration createdAt = Now();
     std::optional<Duration> refreshDue;
 
