@@ -41,9 +41,6 @@ inline constexpr int kGroupListRows = 15;
 
 inline constexpr Pattern kGroupRowWithFaces = "%2d : %s ( %d )";
 inline constexpr Pattern kGroupRow = "%2d : %s";
-inline constexpr std::string_view kNoTextureRow = " 0 : テクスチャ無し";
-inline constexpr Pattern kTextureRow = "%2d : %s";
-inline constexpr Pattern kEmptyTextureRow = "%2d :";
 // By the values of Shading.
 inline constexpr std::array<std::string_view, 6> kShadingRows{"非表示",   "ポイント", "ワイヤー",
                                                               "フラット", "グーロー", "曲面"};

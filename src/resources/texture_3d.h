@@ -33,9 +33,6 @@ enum class TextureControl {
 };
 extern const ui::DialogTemplate kTextureDialog3D;
 
-inline constexpr std::string_view kNoTextureRow = " 0 : テクスチャ無し";
-inline constexpr Pattern kTextureRow = "%2d : %s";
-inline constexpr Pattern kUnusedTextureRow = "%2d :";
 inline constexpr Pattern kProjectionX = "X : %3.3f";
 inline constexpr Pattern kProjectionY = "Y : %3.3f";
 

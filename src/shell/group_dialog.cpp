@@ -12,6 +12,7 @@
 #include "shell/mesh_selection.h"
 #include "shell/message_boxes.h"
 #include "shell/modes.h"
+#include "shell/texture_rows.h"
 #include "shell/tool_dialog.h"
 #include "shell/undo.h"
 #include "shell/views.h"
@@ -84,14 +85,7 @@ void FillGroupList(ui::Dialog& dialog, const Mesh& mesh) {
 }
 
 void FillTextureCombo(ui::Dialog& dialog, const Mesh& mesh) {
-    std::vector<std::string> rows;
-    for (int entry = 0; entry < CountOf(mesh.textures); ++entry) {
-        const ModelTexture& texture = mesh.textures[entry];
-        rows.push_back(entry == 0     ? std::string(kNoTextureRow)
-                       : texture.used ? Format(kTextureRow, entry, texture.name)
-                                      : Format(kEmptyTextureRow, entry));
-    }
-    dialog.SetRows(TEXTURE, rows);
+    dialog.SetRows(TEXTURE, TextureRows(mesh));
     dialog.SelectRow(TEXTURE, mesh.groups[CurrentGroupOf(mesh)].texture);
 }
 

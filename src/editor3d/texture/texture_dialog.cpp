@@ -12,6 +12,7 @@
 #include "shell/file_dialogs.h"
 #include "shell/message_boxes.h"
 #include "shell/modes.h"
+#include "shell/texture_rows.h"
 #include "shell/tool_dialog.h"
 #include "shell/undo.h"
 #include "shell/uv_canvas.h"
@@ -63,17 +64,6 @@ void CenterNewTexture(const ui::Dialog& dialog) {
         return;
     canvas.shownTexture = Context().currentTexture;
     CenterUvCanvas(canvas, TextureSize(canvas.shownTexture), dialog.CanvasSize());
-}
-
-std::vector<std::string> TextureRows(const PolyModel& model) {
-    std::vector<std::string> rows;
-    for (int entry = 0; entry < CountOf(model.textures); ++entry) {
-        const ModelTexture& texture = model.textures[entry];
-        rows.push_back(entry == 0     ? std::string(kNoTextureRow)
-                       : texture.used ? Format(kTextureRow, entry, texture.name)
-                                      : Format(kUnusedTextureRow, entry));
-    }
-    return rows;
 }
 
 void ShowProjectionAndTool(ui::Dialog& dialog) {
