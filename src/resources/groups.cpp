@@ -22,8 +22,8 @@ Item OnlyIn3D(bool is3D, Item item) {
 Item GroupDialogContent(bool is3D) {
     return Column{
         Row{
-            Canvas{{kGroupSwatchWidth, kGroupListRows * kListRowHeight}, true},
-            List{LIST, Selection::EXTENDED, 24, kGroupListRows},
+            Canvas{{kGroupSwatchWidth, kGroupListLeastRows * kListRowHeight}, true},
+            List{LIST, Selection::EXTENDED, 24, kGroupListLeastRows},
         },
         Grid{2, {
             Label{"グループ名"}, Edit{NAME, 16},

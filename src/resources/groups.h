@@ -37,7 +37,8 @@ extern const ui::DialogTemplate kGroupDialog2D;
 
 // The swatch strip beside the list: a row for each of the list's rows.
 inline constexpr int kGroupSwatchWidth = 54;
-inline constexpr int kGroupListRows = 15;
+// The list shows fewer rows where a small desktop leaves the dialog less room.
+inline constexpr int kGroupListLeastRows = 6;
 
 inline constexpr Pattern kGroupRowWithFaces = "%2d : %s ( %d )";
 inline constexpr Pattern kGroupRow = "%2d : %s";

@@ -23,6 +23,12 @@ inline constexpr Docked kLayerDialogPlace{Corner::TOP_RIGHT};
 
 inline constexpr Size kUndoDialogSize{208, 234};
 inline constexpr Size kGroupDialogSize{262, 515};
+// The editors' palettes lie along the bottom of the main view, in this much of its height.
+inline constexpr int kPaletteBandHeight = 230;
+
+// The group dialog's, from this corner of its frame: shorter where a small desktop leaves it no more room
+// above the palettes.
+Size GroupDialogSize(Point corner, Rect area);
 
 // `area` is the maximised main window's drawing area on the screen.
 AppSettings DefaultSettings(Rect area, Rect mainWindow);

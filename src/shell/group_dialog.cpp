@@ -12,6 +12,7 @@
 #include "shell/mesh_selection.h"
 #include "shell/message_boxes.h"
 #include "shell/modes.h"
+#include "shell/settings.h"
 #include "shell/texture_rows.h"
 #include "shell/tool_dialog.h"
 #include "shell/undo.h"
@@ -311,7 +312,9 @@ void OpenGroupDialog(const GroupDialogKind& kind) {
         {.refresh = [is3D](ui::Dialog& dialog) { ShowGroups(dialog, is3D); },
          .anyCommand = [](ui::Dialog& dialog, ui::Id /*id*/) { FollowList(dialog); },
          .commands = CommandsOf(kind)},
-        Remembered{kind.window, kGroupDialogSize}, [&tool](PanelPainter& painter) {
+        Remembered{kind.window,
+                   GroupDialogSize(Settings().CornerOf(kind.window), MainWindow().ClientRectOnScreen())},
+        [&tool](PanelPainter& painter) {
             const ui::Dialog& dialog = *tool.Get();
             PaintGroupSwatches(painter, ShownMesh(), {dialog.TopRow(LIST), dialog.RowsTopOnCanvas(LIST)});
         });

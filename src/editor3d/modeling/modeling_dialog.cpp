@@ -26,8 +26,6 @@ using enum ModelingControl;
 constexpr int kColorChannels = 4;
 constexpr int kLargestChannel = 255;
 constexpr Size kModelingDialogSize{740, 180};
-// On a small desktop the palette is wider than the room beside the typing dialog, which stands above it.
-constexpr int kCoordinatesAbovePalette = 230;
 // Wide enough for its title.
 constexpr Size kCoordinatesSize{230, 0};
 
@@ -393,7 +391,11 @@ void OpenModelingDialogs() {
     state.palette.Open(kModelingDialog, {.refresh = ShowPalette, .commands = PaletteCommands()},
                        Docked{Corner::BOTTOM_LEFT, {}, kModelingDialogSize});
     state.coordinates.Open(kCoordinateDialog, {.commands = {{CoordinateControl::APPLY, ApplyCoordinates}}},
-                           Docked{Corner::BOTTOM_RIGHT, {0, kCoordinatesAbovePalette}, kCoordinatesSize});
+                           // On a small desktop the palette is wider than the room beside the typing dialog,
+                           // which stands above it and beside the group dialog.
+                           Docked{Corner::BOTTOM_RIGHT,
+                                  {kGroupDialogSize.width + kWindowGap, kPaletteBandHeight},
+                                  kCoordinatesSize});
     RefreshModelingDialog();
 }
 
