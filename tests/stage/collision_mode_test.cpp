@@ -114,7 +114,7 @@ TEST_F(CollisionMode, AMapComesBackWithItsGroundAndBackground) {
     EXPECT_THAT(boxes->TakeMessages(), ElementsAre(kCannotAddBox, kCannotAddBox));
 
     FileMenu("背景表示用 読み込み ( QZP )", folder / "tree.QZP");
-    std::filesystem::remove(SystemFile(kTestCharacterFile));
+    std::filesystem::remove(Folders().data / kTestCharacterFile);
     boxes->AnswerOk();
     Click("コリジョン", "編集モード");
     Pass();
