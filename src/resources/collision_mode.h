@@ -23,16 +23,19 @@ extern const ui::DialogTemplate kCollisionCircleDialog;
 inline constexpr Pattern kBoundValue = "%2.0f";
 inline constexpr Pattern kWallNumber = "No : %d / %d / %d";
 inline constexpr Pattern kNoWallNumber = "No : ? / ? / %d";
-inline constexpr Pattern kWallValue = "%s : %2.2f";
-inline constexpr Pattern kNoWallValue = "%s : ?";
-inline constexpr std::string_view kWallX = "Ｘ";
-inline constexpr std::string_view kWallZ = "Ｚ";
-inline constexpr std::string_view kWallAngle = "角度";
-inline constexpr std::string_view kWallSize = "サイズ";
+// Each value of the selected wall, and what stands in its place without one.
+struct WallValueTexts {
+    Pattern shown;
+    std::string_view unknown;
+};
+inline constexpr WallValueTexts kWallX{"Ｘ : %2.2f", "Ｘ : ?"};
+inline constexpr WallValueTexts kWallZ{"Ｚ : %2.2f", "Ｚ : ?"};
+inline constexpr WallValueTexts kWallAngle{"角度 : %2.2f", "角度 : ?"};
+inline constexpr WallValueTexts kWallSize{"サイズ : %2.2f", "サイズ : ?"};
 
 inline constexpr std::string_view kCannotAddBox = "壁(立方体)を追加できませんでした。";
 inline constexpr std::string_view kCannotAddCircle = "壁(円)を追加できませんでした。";
 
-inline constexpr std::string_view kTestCharacterFile = "コリジョンキャラ.QZP";
+inline constexpr std::string_view kTestCharacterFile = "System/コリジョンキャラ.QZP";
 
 }  // namespace qz

@@ -22,6 +22,8 @@ inline constexpr Pattern kProgramSourceStatus = "ファイル : %s";
 
 inline constexpr std::string_view kChooseSourceTitle = "ファイルを選択して下さい";
 inline constexpr std::string_view kNoSourceToRun = "実行するソースファイル(*.TXT)を、選択して下さい。";
+inline constexpr std::string_view kNoSourceToConvert =
+    "コンバートするソースファイル(*.TXT)を、選択して下さい。";
 inline constexpr std::string_view kCannotReadSource = "ファイルを読み込むことが、できませんでした。";
 inline constexpr Pattern kUnreadSourceIsKept =
     "%s は、読み込むことができなかったので、\n上書きしません。ソースファイルを、選択し直して下さい。";

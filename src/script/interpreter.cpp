@@ -158,7 +158,13 @@ ScriptRuntime StartScript(ScriptProgram program) {
 void RunScriptFrame(ScriptRuntime& runtime, PolyModelSlots& models, const ScriptHost& host) {
     const std::vector<ScriptStatement>& statements = runtime.program.statements;
     runtime.imageQueue.clear();
-    for (int executed = 0; IsIndexOf(runtime.currentLine, statements); ++executed) {
+    // The end is seen before the frame's budget, so a program of as many lines as the budget ends in one
+    // frame.
+    for (int executed = 0;; ++executed) {
+        if (!IsIndexOf(runtime.currentLine, statements)) {
+            runtime.running = false;
+            return;
+        }
         if (executed == kStatementsPerFrame)
             return;
         const ScriptStatement& statement = statements[runtime.currentLine++];
@@ -166,7 +172,6 @@ void RunScriptFrame(ScriptRuntime& runtime, PolyModelSlots& models, const Script
             return;
         Execute(statement, runtime, models, host);
     }
-    runtime.running = false;
 }
 
 }  // namespace qz

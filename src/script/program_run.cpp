@@ -58,8 +58,11 @@ std::optional<ScriptProgram> SaveAndCompile() {
     return std::get<ScriptProgram>(std::move(compiled));
 }
 
-void WriteDistributableProgram(const ScriptProgram& program, const Path& folder) {
-    const Path path = folder / "Program.QZS";
+// The file goes beside its source, so it is refused without one.
+void WriteDistributableProgram(const ScriptProgram& program) {
+    if (SourcePath().empty())
+        return ShowMessage(kNoSourceToConvert);
+    const Path path = SourcePath().parent_path() / "Program.QZS";
     Succeeded(SaveFile(path, WriteQzs(program)), path);
 }
 
@@ -82,7 +85,7 @@ void RunProgram() {
         return StopProgram();
 
     const Path folder = SourcePath().parent_path();
-    WriteDistributableProgram(*program, folder);
+    WriteDistributableProgram(*program);
     CurrentRun() = {StartScript(*std::move(program)), {.current = Folders().data, .source = folder}};
     SetCameraEye(kFirstCamera.eye);
     SetCameraTarget(kFirstCamera.target);

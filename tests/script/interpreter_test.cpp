@@ -104,6 +104,9 @@ TEST_F(Interpreter, AFrameEndsAtScreenDrawOrAfterAThousandStatements) {
     EXPECT_TRUE(runtime.running);
     Frame();
     EXPECT_FALSE(runtime.running);
+
+    Start(std::string(kStatementsPerFrame, '\n'));
+    EXPECT_FALSE(runtime.running) << "a program as long as the budget ends in its first frame";
 }
 
 TEST_F(Interpreter, IgnoresWhatDoesNotExist) {

@@ -66,6 +66,8 @@ TEST_F(CollisionMode, WallsAreLaidOutWithTheMouseAndHoldThePlayerBack) {
     EXPECT_EQ(Text(WallControl::ANGLE), "角度 : 30.00");
     EXPECT_EQ(Text(WallControl::SIZE), "サイズ : 4.00");
     DragWall("消去", {-15, 0, 10});
+    Rest();
+    EXPECT_EQ(Text(WallControl::NUMBER), "No : 1 / 1 / 100") << "the selection is a wall that is left";
     ASSERT_EQ(Map().boxes.size(), 1u);
     EXPECT_THAT(Map().boxes[0].center, IsAt(15, 0, 10));
 
@@ -114,7 +116,7 @@ TEST_F(CollisionMode, AMapComesBackWithItsGroundAndBackground) {
     EXPECT_THAT(boxes->TakeMessages(), ElementsAre(kCannotAddBox, kCannotAddBox));
 
     FileMenu("背景表示用 読み込み ( QZP )", folder / "tree.QZP");
-    std::filesystem::remove(SystemFile(kTestCharacterFile));
+    std::filesystem::remove(Folders().data / kTestCharacterFile);
     boxes->AnswerOk();
     Click("コリジョン", "編集モード");
     Pass();

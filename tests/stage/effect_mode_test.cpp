@@ -54,6 +54,10 @@ TEST_F(EffectMode, TheFirstBurstComesOnTheEightyFirstFrameAndTheSlidersSetTheNex
 
     Drag(MouseButton::LEFT, {600, 300}, {610, 280});
     EXPECT_THAT(CurrentScene().effect.parts[0].keys[0].value.position, IsAt(10, -20, 0));
+    CurrentScene().moviePlayback.frame = 30;
+    Drag(MouseButton::LEFT, {600, 300}, {610, 280});
+    EXPECT_THAT(CurrentScene().effect.parts[0].keys[0].value.position, IsAt(10, -20, 0))
+        << "no key lies at the movie's frame";
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ void ApplyBounds(ui::Dialog& dialog) {
 }
 
 void ShowCollisionToolDialog(CollisionPage page) {
-    constexpr Docked kPlace{Corner::TOP_RIGHT};
+    // Wide enough for the longest of their titles beside a window's buttons.
+    constexpr Docked place{Corner::TOP_RIGHT, {}, {190, 0}};
     CollisionEditorState& editor = Editor();
     if (page != editor.page) {
         editor.boundsDialog.Close();
@@ -66,8 +67,8 @@ void ShowCollisionToolDialog(CollisionPage page) {
     }
     if (page == BOUNDS)
         editor.boundsDialog.Open(kCollisionBoundsDialog,
-                                 {.refresh = ShowBounds, .commands = {{APPLY, ApplyBounds}}}, kPlace);
-    OnWallPage([&](auto& walls) { walls.Open(kPlace); });
+                                 {.refresh = ShowBounds, .commands = {{APPLY, ApplyBounds}}}, place);
+    OnWallPage([&](auto& walls) { walls.Open(place); });
     editor.selector.RequestRefresh();
     MainWindow().Activate();
 }

@@ -33,7 +33,7 @@ void PlaceTestCharacters() {
     bool loads = true;
     for (int slot = 0; slot < kCharacterCount; ++slot) {
         CreatePolyModelSlot(slot);
-        loads = loads && LoadPolyModelFile(slot, SystemFile(kTestCharacterFile));
+        loads = loads && LoadPolyModelFile(slot, Folders().data / kTestCharacterFile);
         StateOf<CollisionTrial>().characters[slot].active = true;
         if (slot > 0)
             PositionOf(slot) = {Anywhere(), 0.0f, Anywhere()};

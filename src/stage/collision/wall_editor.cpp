@@ -30,8 +30,8 @@ template <typename Wall>
 void WallEditor<Wall>::Show(ui::Dialog& dialog) const {
     const bool any = Selected();
     Wall wall = any ? *Selected() : Wall{};
-    const auto showValue = [&](WallControl control, std::string_view name, float value) {
-        dialog.SetText(control, any ? Format(kWallValue, name, value) : Format(kNoWallValue, name));
+    const auto showValue = [&](WallControl control, const WallValueTexts& texts, float value) {
+        dialog.SetText(control, any ? Format(texts.shown, value) : std::string(texts.unknown));
     };
     const auto count = std::ranges::count(Walls(), true, &Wall::used);
     dialog.SetText(NUMBER, any ? Format(kWallNumber, selected_ + 1, count, kMaxWalls)

@@ -1,5 +1,7 @@
 #include "stage/effect/effect_mode.h"
 
+#include <ranges>
+
 #include "render/image_slots.h"
 #include "render/logical_screen.h"
 #include "render/primitives.h"
@@ -104,15 +106,19 @@ void DrawEffectOverlay() {
             DrawImageSlotTinted(Editor().sprite, particle.position,
                                 {128, 128, 128, static_cast<uint8_t>(particle.alpha)});
     }
+    SetAdditiveBlend(false);
 }
 
-// The effect has one key, at frame 0, and this mode has only the tool that moves it.
+// The key at the movie's frame moves; this mode has no other tool. Without a key there, nothing does.
 void HandleEffectMouseMove() {
     const MouseState& mouse = Mouse();
-    if (mouse.left && !mouse.middle && !mouse.right) {
-        CurrentScene().effect.parts[0].keys[0].value.position +=
-            {static_cast<float>(mouse.delta.x), static_cast<float>(mouse.delta.y), 0.0f};
-    }
+    if (!mouse.left || mouse.middle || mouse.right)
+        return;
+    KeyTrack<MovieKey>& keys = CurrentScene().effect.parts[0].keys;
+    const int frame = CurrentScene().moviePlayback.frame;
+    const auto key = std::ranges::find(keys | std::views::reverse, frame, &MovieKey::frame);
+    if (key != keys.rend())
+        key->value.position += {static_cast<float>(mouse.delta.x), static_cast<float>(mouse.delta.y), 0.0f};
 }
 
 }  // namespace
