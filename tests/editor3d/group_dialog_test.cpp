@@ -185,9 +185,12 @@ TEST_F(GroupDialog, TheSwatchesShowColoursAndTexturesAndFollowTheList) {
     EXPECT_EQ(swatch(1, 1), (Rgba{0, 1, 255}));
     EXPECT_EQ(swatch(1, 2), (Rgba{128, 128, 128}));
 
+    // The list's frame is as high below its rows as above them.
+    const int shownRows = (ScreenPixels(kDialog).size.height - 2) / ui::kListRowHeight;
+    ASSERT_GE(shownRows, kGroupListLeastRows);
     PickRow(LIST, 19, kDialog);
-    EXPECT_EQ(swatch(kGroupListRows - 1, 1), (Rgba{0, 19, 255}));
-    EXPECT_EQ(swatch(0, 1), (Rgba{0, 5, 255}));
+    EXPECT_EQ(swatch(shownRows - 1, 1), (Rgba{0, 19, 255}));
+    EXPECT_EQ(swatch(0, 1), (Rgba{0, static_cast<uint8_t>(20 - shownRows), 255}));
 }
 
 TEST_F(GroupDialog, OpensInTheSubModesThatShowGroupsWhereTheUserLeftIt) {
