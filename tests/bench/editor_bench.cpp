@@ -1,6 +1,5 @@
-#include <malloc.h>
-
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "app/mode_switch.h"
 #include "app/program.h"
