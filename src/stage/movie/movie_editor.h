@@ -32,7 +32,8 @@ struct MovieEditorState {
     MovieKey clipboard;
     int soundSlot = 0;
     int messageSlot = 0;
-    int savedFrame = 0;  // Shown again when playback stops.
+    int savedFrame = 0;                         // Shown again when playback stops.
+    std::array<int, 3> shownRange{-1, -1, -1};  // The play range and the length in the timeline's fields.
     bool loopChecked = true;
     bool recording = false;
     bool freshStart = false;  // Playback shows its first frame before it moves on.

@@ -46,9 +46,13 @@ void ShowTimeline(ui::Dialog& dialog) {
     dialog.SetText(FRAME, Format(kMovieFrame, playback.frame));
     dialog.SetRange(SCROLL, 0, ClampMovieLength(Movie().length));
     dialog.SetValue(SCROLL, playback.frame);
-    dialog.SetText(RANGE_START, std::to_string(playback.rangeStart));
-    dialog.SetText(RANGE_END, std::to_string(playback.rangeEnd));
-    dialog.SetText(LENGTH, std::to_string(Movie().length));
+    // What the user types stays until the movie's own values change.
+    const std::array shown{playback.rangeStart, playback.rangeEnd, Movie().length};
+    if (std::exchange(MovieEditor().shownRange, shown) != shown) {
+        dialog.SetText(RANGE_START, std::to_string(playback.rangeStart));
+        dialog.SetText(RANGE_END, std::to_string(playback.rangeEnd));
+        dialog.SetText(LENGTH, std::to_string(Movie().length));
+    }
     dialog.SetChecked(LOOP, MovieEditor().loopChecked);
     dialog.SetChecked(CHAIN, playback.chain);
 }
@@ -183,6 +187,7 @@ std::optional<PlayRange> ReadTimelineRange() {
 }
 
 void OpenMovieTimeline() {
+    MovieEditor().shownRange = {-1, -1, -1};
     const auto copy = [](ui::Dialog&) {
         if (const MovieKey* key = CurrentMovieKeyRecord())
             MovieEditor().clipboard = *key;
