@@ -5,6 +5,7 @@
 #include "model/formats/qzv.h"
 #include "platform/media/image_files.h"
 #include "render/camera.h"
+#include "render/clip.h"
 #include "resources/movie.h"
 #include "shell/context.h"
 #include "support/sample_models.h"
@@ -190,6 +191,26 @@ TEST_F(MovieMode, RecordsThePlayRangeFrameByFrameAsTheCameraMoves) {
     ASSERT_EQ(frames.size(), 5u);
     EXPECT_TRUE(frames[0] == *media::DecodeImage(*ReadFile(folder / "レンダリング.BMP")));
     EXPECT_TRUE(frames[0] != frames[4]) << "the camera has moved";
+    Pick(1, 24);
+    Click("このシーンのみレンダリング", "レンダリング");
+    EXPECT_TRUE(frames[4] == *media::DecodeImage(*ReadFile(folder / "レンダリング.BMP")))
+        << "a frame shows the same picture, scrubbed to or recorded";
+}
+
+TEST_F(MovieMode, LeavingTheModeWhileRecordingCompletesTheFileAndStopsTheMusic) {
+    Pick(0, 0);
+    boxes->AnswerPath(folder.Put("music.mid", MidiNoteFile()));
+    Click("BGM選択", "シーン");
+    ChooseMenu({"レンダリング"});
+    Rest();
+    boxes->AnswerCompression();
+    Click("ＡＶＩ 形式で保存する", "レンダリング");
+    Pass(3);
+    EXPECT_TRUE(IsMediaClipPlaying());
+    Click("プレビュー", "編集モード");
+    EXPECT_FALSE(IsMediaClipPlaying());
+    EXPECT_THAT(Probe(folder / "レンダリング.avi", {"r_frame_rate", "nb_read_frames"}),
+                ElementsAre("5/1", "3"));
 }
 
 TEST_F(MovieMode, RefusesAnEighteenthItemAndAQzaItemWithoutAnObjectSlot) {
