@@ -8,6 +8,7 @@
 #include "render/clip.h"
 #include "resources/movie.h"
 #include "shell/context.h"
+#include "support/loudspeaker.h"
 #include "support/sample_models.h"
 #include "support/sample_sounds.h"
 #include "support/scenario/scenario.h"
@@ -197,6 +198,25 @@ TEST_F(MovieMode, RecordsThePlayRangeFrameByFrameAsTheCameraMoves) {
         << "a frame shows the same picture, scrubbed to or recorded";
 }
 
+TEST_F(MovieMode, EachCompressorRecordsEveryFrameOfTheRange) {
+    SetRange(10, 40);
+    ChooseMenu({"レンダリング"});
+    Rest();
+    Type(MovieRenderControl::INTERVAL, "7", "レンダリング");
+    for (const auto& [compressor, name] :
+         {std::pair{media::Compressor::MOTION_JPEG, "mjpeg"}, {media::Compressor::MPEG4, "mpeg4"}}) {
+        Type(MovieRenderControl::FILE_NAME, name, "レンダリング");
+        boxes->AnswerCompression({compressor});
+        Click("ＡＶＩ 形式で保存する", "レンダリング");
+        Pass(6);
+        EXPECT_EQ(Playback().state, MOVIE_STOPPED) << name;
+        EXPECT_THAT(Probe(folder / (std::string(name) + ".avi"),
+                          {"width", "height", "r_frame_rate", "nb_read_frames"}),
+                    ElementsAre("640", "480", "8/1", "5"))
+            << "frames 10, 17, 24, 31 and 38 at 60 / 7 a second";
+    }
+}
+
 TEST_F(MovieMode, LeavingTheModeWhileRecordingCompletesTheFileAndStopsTheMusic) {
     Pick(0, 0);
     boxes->AnswerPath(folder.Put("music.mid", MidiNoteFile()));
@@ -211,6 +231,25 @@ TEST_F(MovieMode, LeavingTheModeWhileRecordingCompletesTheFileAndStopsTheMusic) 
     EXPECT_FALSE(IsMediaClipPlaying());
     EXPECT_THAT(Probe(folder / "レンダリング.avi", {"r_frame_rate", "nb_read_frames"}),
                 ElementsAre("5/1", "3"));
+}
+
+TEST_F(MovieMode, ASoundKeySoundsAtItsFrame) {
+    Loudspeaker speaker;
+    Add("効果音 追加");
+    Pick(2, 20);
+    Click(CREATE_KEY, kTimeline);
+    PickRow(SOUNDS, 1, "効果音");
+    boxes->AnswerPath(folder.Put("tone.wav", ToneFile(1500, 0.3)));
+    Click("効果音( WAV )", "効果音");
+    Click("決定", "効果音");
+    ASSERT_EQ(Movie().items[2].keys.at(1).number, 1);
+
+    Pick(2, 0);
+    Click(PLAY, kTimeline);
+    Pass(20);
+    EXPECT_FALSE(HoldsTone(speaker.Listen(0.3), 1500)) << "before its frame";
+    Pass();
+    EXPECT_TRUE(speaker.AwaitTone(1500));
 }
 
 TEST_F(MovieMode, RefusesAnEighteenthItemAndAQzaItemWithoutAnObjectSlot) {
