@@ -246,6 +246,7 @@ std::string SoundRow(int slot) {
 
 void ShowSounds(ui::Dialog& dialog) {
     std::vector<std::string> rows;
+    rows.reserve(kMaxMovieSounds);
     for (int slot = 0; slot < kMaxMovieSounds; ++slot)
         rows.push_back(SoundRow(slot));
     dialog.SetRows(SOUNDS, rows);

@@ -44,9 +44,9 @@ KeyEdit PasteMovieKey(MovieItem& item, int frame, const MovieKey& clipboard) {
 }
 
 int FindPrevMovieKeyFrame(const MovieItem& item, int frame) {
-    for (auto key = item.keys.rbegin(); key != item.keys.rend(); ++key) {
-        if (key->frame < frame)
-            return key->frame;
+    for (int key = CountOf(item.keys) - 1; key >= 0; --key) {
+        if (item.keys[key].frame < frame)
+            return item.keys[key].frame;
     }
     return 0;
 }

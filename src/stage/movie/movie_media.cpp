@@ -26,7 +26,7 @@ std::optional<Path> FindMovieFile(const MovieFolders& folders, const Path& movie
         places.push_back(movie);
     places.push_back(data);
     for (const Path& place : places) {
-        if (const std::optional<Path> found = FindStoredFile(place, fileName))
+        if (std::optional<Path> found = FindStoredFile(place, fileName))
             return found;
     }
     return std::nullopt;

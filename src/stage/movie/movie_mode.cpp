@@ -79,15 +79,19 @@ void UpdateMovieFrame() {
         PlaceCamera();
 }
 
+// Two squares round the point: one upright, facing along z, and one lying flat.
 void DrawCameraSign(Vec3 at) {
     constexpr float kHalf = 1.5f;
-    for (const auto& [dx, dy, dz] : {std::tuple{1.0f, 1.0f, 0.0f}, {1.0f, 0.0f, 1.0f}}) {
-        const auto corner = [&](float a, float b) {
-            return at + Vec3{a * kHalf, dy > 0 ? b * kHalf : 0.0f, dz > 0 ? b * kHalf : 0.0f};
-        };
-        const Vec3 corners[] = {corner(-dx, -1), corner(dx, -1), corner(dx, 1), corner(-dx, 1)};
-        for (int side = 0; side < 4; ++side)
-            DrawLine3D(corners[side], corners[(side + 1) % 4], kCameraSign);
+    constexpr Vec2 kCorners[] = {{-kHalf, -kHalf}, {kHalf, -kHalf}, {kHalf, kHalf}, {-kHalf, kHalf}};
+    for (const bool upright : {true, false}) {
+        for (int side = 0; side < 4; ++side) {
+            const Vec2 from = kCorners[side];
+            const Vec2 to = kCorners[(side + 1) % 4];
+            const auto place = [&](Vec2 corner) {
+                return at + (upright ? Vec3{corner.x, corner.y, 0.0f} : Vec3{corner.x, 0.0f, corner.y});
+            };
+            DrawLine3D(place(from), place(to), kCameraSign);
+        }
     }
 }
 

@@ -17,7 +17,6 @@ namespace {
 using enum MovieTimelineControl;
 
 constexpr int kMostZoom = 64;
-constexpr int kScrollPage = 60;
 
 int& Frame() {
     return CurrentScene().moviePlayback.frame;
