@@ -14,6 +14,7 @@
 #include "shell/views.h"
 #include "stage/collision/collision_mode.h"
 #include "stage/effect/effect_mode.h"
+#include "stage/movie/movie_mode.h"
 
 namespace qz {
 namespace {
@@ -70,6 +71,8 @@ EditorModeController ControllerOf(MainMode mode) {
         return kEffectMode;
     case MODE_COLLISION:
         return kCollisionMode;
+    case MODE_MOVIE:
+        return kMovieMode;
     case MODE_PROGRAM:
         return kProgramMode;
     default:

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/paths.h"
 #include "model/keys.h"
 #include "model/poly_model.h"
 
@@ -14,6 +15,8 @@ inline constexpr int kMaxMovieItems = 17;
 inline constexpr int kMaxMovieSounds = 16;
 inline constexpr int kMaxMovieMessages = 16;
 inline constexpr int kNewMovieLength = 180;  // Loading cuts a longer movie to this, too.
+inline constexpr int kMaxMovieKeys = 16;
+inline constexpr int kMaxMovieLength = 18000;  // The longest that an editor lets a movie be.
 
 enum class MovieItemKind : int32_t {
     MOVIE_ITEM_IMAGE,
@@ -117,6 +120,7 @@ struct MoviePlayback {
     bool chain = false;
     std::string chainedMovieName;
     std::array<int, kMaxMovieItems> previousKeys{};  // Each item's key before the last step.
+    Path folder;  // Where the movie was opened from or saved to; empty for a new one.
 };
 
 // Unlike a motion, a movie does not loop: outside its keys an item holds the last one. Without keys, key -1.

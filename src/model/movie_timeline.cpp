@@ -56,6 +56,7 @@ void NewMovie(Scene& scene) {
     MoviePlayback& playback = scene.moviePlayback;
     playback.frame = playback.rangeStart = 0;
     playback.rangeEnd = scene.movie.length;
+    playback.folder.clear();
     if (playback.chain)
         scene.movie.nextMovieName = playback.chainedMovieName;
 }

@@ -18,7 +18,7 @@ const DialogTemplate kModeSelectorDialog{"EDIT_DLG", " 編集モード", Column{
     Toggle{COLLISION, "コリジョン"},
     Disabled(Toggle{kNoId, "ＢＧＭ"}),
     Disabled(Toggle{kNoId, "効果音"}),
-    Disabled(Toggle{MOVIE, "ムービー"}),
+    Toggle{MOVIE, "ムービー"},
     Toggle{PROGRAM, "プログラム"},
 }};
 // clang-format on

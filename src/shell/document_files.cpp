@@ -141,6 +141,7 @@ bool LoadQzvFile(const Path& path) {
         scene.moviePlayback.loaded = true;
         scene.moviePlayback.rangeEnd = scene.movie.length;
         scene.moviePlayback.loop = false;
+        scene.moviePlayback.folder = path.parent_path();
         for (int index = 0; index < CountOf(scene.movie.items); ++index) {
             if (!scene.movie.items[index].fileName.empty())
                 LoadMovieMedia(index, scene.movie.items[index], path);

@@ -236,7 +236,8 @@ void PromptOpenQzvFile() {
 }
 
 void PromptSaveQzvFile() {
-    PromptSave(&CurrentScene().movie, "QZV", WriteQzv);
+    if (const auto path = PromptSave(&CurrentScene().movie, "QZV", WriteQzv))
+        CurrentScene().moviePlayback.folder = path->parent_path();
 }
 
 }  // namespace qz

@@ -2,6 +2,7 @@
 
 #include "render/primitives.h"
 #include "resources/motions.h"
+#include "resources/movie.h"
 #include "shell/animated_document.h"
 
 namespace qz {
@@ -20,6 +21,7 @@ struct Row {
     bool boxed = true;  // The label starts with a sign that has a box round it.
     bool selected = false;
     std::vector<int> keyFrames;
+    bool highlighted = true;  // Yellow when it is selected.
 };
 
 // What a timeline shows, whatever the kind of document.
@@ -28,11 +30,12 @@ struct Sheet {
     int frame = 0;
     int length = 0;
     int key = 0;
+    bool playing = false;
 };
 
 std::vector<Row> RowsOf(const Object3D& object, int /*selected*/) {
     constexpr int kIndent = 5;
-    return {{object.name, kIndent, false, true, CurrentMotion(object).keyFrames}};
+    return {{object.name, kIndent, false, true, CurrentMotion(object).keyFrames, false}};
 }
 
 template <typename Document>
@@ -57,17 +60,22 @@ std::vector<Row> RowsOf(const Document& document, int selected) {
 
 class SheetPainter {
 public:
-    SheetPainter(PanelPainter& painter, const TimelineView& view) : painter_(painter), view_(view) {}
+    SheetPainter(PanelPainter& painter, const TimelineView& view, const TimelineGeometry& geometry)
+        : painter_(painter),
+          view_(view),
+          names_(geometry.namesWidth),
+          header_(geometry.headerHeight),
+          rowHeight_(geometry.rowHeight) {}
 
     // Each part covers what the one before has left beyond its edge.
     void Paint(const Sheet& sheet, std::optional<int> hoveredRow) {
         for (int row = 0; row < CountOf(sheet.rows); ++row)
             PaintName(sheet.rows[row], TopOf(row));
-        painter_.FillBox({kTimelineNamesWidth, 0}, {painter_.Width(), painter_.Height()}, kBlack);
+        painter_.FillBox({names_, 0}, {painter_.Width(), painter_.Height()}, kBlack);
         for (int row = 0; row < CountOf(sheet.rows); ++row)
-            PaintKeys(sheet.rows[row], TopOf(row), sheet.frame);
+            PaintKeys(sheet.rows[row], TopOf(row), sheet.frame, sheet.playing);
 
-        DrawUpright(kTimelineNamesWidth, kWhite);
+        DrawUpright(names_, kWhite);
         if (hoveredRow)
             DrawAcross(0, TopOf(*hoveredRow + 1), kHoveredLine);
         for (int row = 0; row < CountOf(sheet.rows); ++row) {
@@ -76,18 +84,18 @@ public:
         }
         if (const auto x = ShownX(sheet.length))
             DrawUpright(*x, kEndColor);
-        if (const auto x = ShownX(sheet.frame); x && Mode().editorPlaying)
+        if (const auto x = ShownX(sheet.frame); x && sheet.playing)
             DrawUpright(*x, kPlayingColor);
         PaintHeader(sheet);
     }
 
 private:
-    int TopOf(int row) const { return kTimelineHeaderHeight + view_.scroll.y + row * kTimelineRowHeight; }
+    int TopOf(int row) const { return header_ + view_.scroll.y + row * rowHeight_; }
 
     // Just right of the line that ends the names.
     std::optional<int> ShownX(int frame) const {
         const int x = view_.XOf(frame) + 1;
-        return x >= kTimelineNamesWidth && x < painter_.Width() ? std::optional(x) : std::nullopt;
+        return x >= names_ && x < painter_.Width() ? std::optional(x) : std::nullopt;
     }
 
     void DrawAcross(int left, int y, Rgba color) {
@@ -97,32 +105,32 @@ private:
 
     void PaintName(const Row& row, int top) {
         const Point corner{row.indent, top + 2};
-        const Rgba color = row.selected && row.boxed ? kYellow : kWhite;
+        const Rgba color = row.selected && row.highlighted ? kYellow : kWhite;
         painter_.DrawText(corner, row.label, color);
         if (row.boxed)
             painter_.DrawText(corner, "□", color);
     }
 
-    void PaintKeys(const Row& row, int top, int currentFrame) {
-        DrawAcross(kTimelineNamesWidth, top + kTimelineRowHeight, kRowLine);
+    void PaintKeys(const Row& row, int top, int currentFrame, bool playing) {
+        DrawAcross(names_, top + rowHeight_, kRowLine);
         for (const int frame : row.keyFrames) {
             if (const auto x = ShownX(frame))
-                painter_.DrawRectOutline({*x + 1, top + 2}, {*x + 7, top + 19}, kKeyColor);
+                painter_.DrawRectOutline({*x + 1, top + 2}, {*x + 7, top + rowHeight_ - 2}, kKeyColor);
         }
-        if (const auto x = ShownX(currentFrame); x && row.selected && !Mode().editorPlaying)
-            painter_.DrawRectOutline({*x, top + 1}, {*x + 8, top + 20}, kYellow);
+        if (const auto x = ShownX(currentFrame); x && row.selected && !playing)
+            painter_.DrawRectOutline({*x, top + 1}, {*x + 8, top + rowHeight_ - 1}, kYellow);
     }
 
     void PaintHeader(const Sheet& sheet) {
         constexpr int kFramesPerMark = 60;
         constexpr int kTextTop = 6;
-        painter_.FillBox({}, {painter_.Width(), kTimelineHeaderHeight}, kBlack);
-        DrawAcross(0, kTimelineHeaderHeight, kWhite);
-        const int first = std::max(view_.FrameAt(kTimelineNamesWidth) / kFramesPerMark, 1) * kFramesPerMark;
+        painter_.FillBox({}, {painter_.Width(), header_}, kBlack);
+        DrawAcross(0, header_, kWhite);
+        const int first = std::max(view_.FrameAt(names_) / kFramesPerMark, 1) * kFramesPerMark;
         for (int frame = first; frame <= view_.FrameAt(painter_.Width()); frame += kFramesPerMark) {
-            if (const int x = view_.XOf(frame); x >= kTimelineNamesWidth) {
+            if (const int x = view_.XOf(frame); x >= names_) {
                 painter_.DrawText({x - 2, kTextTop}, Format("%d", frame));
-                painter_.DrawLine({x + 1, kTimelineHeaderHeight - 4}, {x + 1, kTimelineHeaderHeight}, kWhite);
+                painter_.DrawLine({x + 1, header_ - 4}, {x + 1, header_}, kWhite);
             }
         }
         painter_.DrawText({5, kTextTop}, Format("Key %d", sheet.key));
@@ -131,16 +139,45 @@ private:
 
     PanelPainter& painter_;
     const TimelineView& view_;
+    int names_;
+    int header_;
+    int rowHeight_;
 };
 
+std::vector<Row> RowsOf(const MovieDocument& movie, int current) {
+    std::vector<Row> rows;
+    for (int index = 0; index < CountOf(movie.items); ++index) {
+        const MovieItem& item = movie.items[index];
+        const auto kind = static_cast<size_t>(item.kind);
+        const std::string_view label =
+            kind < std::size(kMovieItemKindLabels) ? kMovieItemKindLabels[kind] : "";
+        Row row{.indent = 8, .boxed = false, .selected = index == current};
+        row.label = item.kind == MOVIE_ITEM_QZP ? Format(kMovieRowWithName, index, item.name, label)
+                                                : Format(kMovieRow, index, label);
+        for (const MovieKey& key : item.keys)
+            row.keyFrames.push_back(key.frame);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 }  // namespace
+
+void PaintMovieKeyTimeline(PanelPainter& painter, const TimelineView& view, const MovieDocument& movie,
+                           const MoviePlayback& playback, int currentItem) {
+    const MovieItem* item = IsIndexOf(currentItem, movie.items) ? &movie.items[currentItem] : nullptr;
+    const Sheet sheet{RowsOf(movie, currentItem), playback.frame, movie.length,
+                      item ? std::max(LocateMovieKey(item->keys, playback.frame).key, 0) : 0,
+                      playback.state == MOVIE_PLAYING};
+    SheetPainter(painter, view, kMovieTimelineGeometry).Paint(sheet, std::nullopt);
+}
 
 void PaintKeyTimeline(PanelPainter& painter, const TimelineView& view, std::optional<int> hoveredRow) {
     VisitAnimatedDocument([&](const auto& document, int node) {
         const int frame = document.playhead.frame;
         const Sheet sheet{RowsOf(document, node), frame, CurrentMotion(document).length,
-                          CurrentKey(KeysOf(document, node), frame)};
-        SheetPainter(painter, view).Paint(sheet, hoveredRow);
+                          CurrentKey(KeysOf(document, node), frame), Mode().editorPlaying};
+        SheetPainter(painter, view, kKeyTimelineGeometry).Paint(sheet, hoveredRow);
     });
 }
 

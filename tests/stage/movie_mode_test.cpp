@@ -1,0 +1,295 @@
+#include "base/files.h"
+#include "model/formats/qza.h"
+#include "model/formats/qzb.h"
+#include "model/formats/qzp.h"
+#include "model/formats/qzv.h"
+#include "platform/media/image_files.h"
+#include "render/camera.h"
+#include "render/clip.h"
+#include "resources/movie.h"
+#include "shell/context.h"
+#include "support/loudspeaker.h"
+#include "support/sample_models.h"
+#include "support/sample_sounds.h"
+#include "support/scenario/scenario.h"
+#include "support/video_files.h"
+
+namespace qz {
+namespace {
+
+using testing::ElementsAre;
+using enum MovieItemControl;
+using enum MovieTimelineControl;
+
+constexpr const char* kTimeline = "キーフレーム";
+
+class MovieMode : public Scenario {
+protected:
+    void SetUp() override {
+        Scenario::SetUp();
+        Click("ムービー", "編集モード");
+        Rest();
+    }
+
+    void Add(const char* caption) {
+        ChooseMenu({"アイテム", caption});
+        Rest();
+    }
+
+    // Binds a file to the current item through the button of its dialog.
+    void Bind(const char* button, const char* dialog, const Path& file) {
+        boxes->AnswerPath(file);
+        Click(button, dialog);
+        Rest();
+    }
+
+    // A click on the timeline's row and frame.
+    void Pick(int row, int frame) {
+        ClickMouse(MouseButton::LEFT, {kMovieNamesX + frame * 10 / 4 + 1, 28 + row * 25 + 12}, kTimeline);
+        Rest();
+    }
+
+    void SetRange(int start, int end) {
+        Type(RANGE_START, std::to_string(start), kTimeline);
+        Type(RANGE_END, std::to_string(end), kTimeline);
+    }
+
+    MoviePlayback& Playback() { return CurrentScene().moviePlayback; }
+    MovieDocument& Movie() { return CurrentScene().movie; }
+
+    static constexpr int kMovieNamesX = 230;
+};
+
+std::vector<MovieItemKind> KindsOf(const MovieDocument& movie) {
+    std::vector<MovieItemKind> kinds;
+    for (const MovieItem& item : movie.items)
+        kinds.push_back(item.kind);
+    return kinds;
+}
+
+// A movie with every kind of item that the menu adds, made through the dialogs.
+TEST_F(MovieMode, BuildsSavesReopensPlaysLoopsAndChainsAMovie) {
+    MovieDocument second;
+    second.length = 20;
+    second.hasNextMovie = true;
+    second.nextMovieName = "missing.QZV";
+    const Path secondPath = folder.Put("second.QZV", *WriteQzv(second));
+
+    Add("２Ｄイメージ 追加");
+    Bind("イメージファイル", "２Ｄイメージ", PutImage("red.png", {255, 0, 0}));
+    Type(RED, "128", "２Ｄイメージ");
+    Click("決定", "２Ｄイメージ");
+    Add("２Ｄモデル QZA 追加");
+    Bind("モデル( QZA )", "２Ｄモデル( QZA )", folder.Put("walker.QZA", *WriteQza(Object2D{})));
+    Add("２Ｄモデル QZB 追加");
+    Bind("モデル( QZB )", "２Ｄモデル( QZB )", folder.Put("bones.QZB", *WriteQzb(BoneModel2D{})));
+    Add("３Ｄモデル QZP 追加");
+    Bind("モデル( QZP )", "３Ｄモデル( QZP )", folder.Put("square.QZP", *WriteQzp(SquareModel({}, 4))));
+    Add("効果音 追加");
+    PickRow(SOUNDS, 1, "効果音");
+    boxes->AnswerPath(folder.Put("tone.wav", ToneFile(440, 0.1)));
+    Click("効果音( WAV )", "効果音");
+    Click("決定", "効果音");
+    EXPECT_THAT(Rows(SOUNDS, "効果音").at(1), testing::HasSubstr("tone.wav"));
+    Add("メッセージ 追加");
+    PickRow(MESSAGES, 1, "メッセージ");
+    Type(MESSAGE, "こんにちは", "メッセージ");
+    Click("決定", "メッセージ");
+
+    Pick(0, 0);
+    boxes->AnswerPath(folder.Put("music.mid", MidiNoteFile()));
+    Click("BGM選択", "シーン");
+    boxes->AnswerPath(secondPath);
+    Click("次のQZV選択", "シーン");
+    EXPECT_EQ(Text(NEXT_MOVIE, "シーン"), "次のQZV : second.QZV");
+    Pick(1, 40);
+    Drag(MouseButton::LEFT, {300, 200}, {400, 200});
+
+    const MovieDocument built = Movie();
+    EXPECT_THAT(KindsOf(built),
+                ElementsAre(MOVIE_ITEM_SCENE, MOVIE_ITEM_CAMERA, MOVIE_ITEM_IMAGE, MOVIE_ITEM_QZA,
+                            MOVIE_ITEM_QZB, MOVIE_ITEM_QZP, MOVIE_ITEM_SOUND, MOVIE_ITEM_MESSAGE));
+    EXPECT_EQ(built.items[2].fileName, "red.png");
+    EXPECT_EQ(built.items[2].keys[0].value.color.r, 128.0f);
+    EXPECT_EQ(built.items[6].keys[0].number, 1);
+    EXPECT_EQ(built.items[7].keys[0].number, 1);
+    EXPECT_THAT(built.messages, ElementsAre("", "こんにちは"));
+    ASSERT_EQ(built.items[1].keys.size(), 2u) << "the press made a key for the drag";
+    EXPECT_FLOAT_EQ(built.items[1].keys[1].value.position.x, 10.0f);
+
+    FileMenu("　保存　  ( QZV )", folder / "first.QZV");
+    ChooseMenu({"ファイル", "新規作成"});
+    Rest();
+    EXPECT_EQ(Movie().items.size(), 2u);
+    FileMenu("読み込み ( QZV ) ムービーファイル", folder / "first.QZV");
+    Rest();
+    EXPECT_EQ(KindsOf(Movie()), KindsOf(built));
+    EXPECT_EQ(Movie().items[1].keys, built.items[1].keys);
+    ASSERT_NE(CurrentScene().polyModels[5], std::nullopt);
+    EXPECT_FALSE(CurrentScene().polyModels[5]->faces.empty());
+
+    // Once through, and back to the frame that was shown.
+    Click(LOOP, kTimeline);
+    SetRange(0, 30);
+    Pick(0, 12);
+    Click(PLAY, kTimeline);
+    Pass();
+    EXPECT_EQ(Playback().frame, 0);
+    Pass(20);
+    EXPECT_EQ(Playback().frame, 20);
+    EXPECT_FLOAT_EQ(GetCamera().eye.x, InterpolateMovieItem(Movie().items[1], 20).position.x);
+    EXPECT_GT(GetCamera().eye.x, 0.0f) << "the camera follows its keys while the movie plays";
+    Pass(10);
+    EXPECT_EQ(Playback().state, MOVIE_STOPPED);
+    EXPECT_EQ(Playback().frame, 12);
+
+    Click(LOOP, kTimeline);
+    Click(PLAY, kTimeline);
+    Pass(31);
+    EXPECT_EQ(Playback().state, MOVIE_PLAYING);
+    EXPECT_EQ(Playback().frame, 0);
+    Click(STOP, kTimeline);
+    EXPECT_EQ(Playback().state, MOVIE_STOPPED);
+
+    // On to the second movie, which leads to one that is not there.
+    Click(LOOP, kTimeline);
+    Click(CHAIN, kTimeline);
+    Click(PLAY, kTimeline);
+    Pass(31);
+    EXPECT_EQ(Movie().name, "second.QZV");
+    EXPECT_EQ(Playback().state, MOVIE_PLAYING);
+    EXPECT_EQ(Playback().frame, 0);
+    Pass(20);
+    EXPECT_EQ(Playback().frame, 19);
+    boxes->AnswerOk();
+    Pass();
+    EXPECT_THAT(boxes->TakeMessages(), ElementsAre(Format(kNextMovieIsMissing, "missing.QZV")));
+    EXPECT_EQ(Playback().state, MOVIE_STOPPED);
+}
+
+TEST_F(MovieMode, RecordsThePlayRangeFrameByFrameAsTheCameraMoves) {
+    Add("３Ｄモデル QZP 追加");
+    Bind("モデル( QZP )", "３Ｄモデル( QZP )", folder.Put("square.QZP", *WriteQzp(SquareModel({}, 4))));
+    Pick(1, 24);
+    Drag(MouseButton::LEFT, {300, 200}, {400, 200});
+    Pick(1, 0);
+    SetRange(0, 30);
+    ChooseMenu({"レンダリング"});
+    Rest();
+    Click("このシーンのみレンダリング", "レンダリング");
+    Type(MovieRenderControl::INTERVAL, "6", "レンダリング");
+    boxes->AnswerCompression();
+    Click("ＡＶＩ 形式で保存する", "レンダリング");
+    Pass(5);
+    EXPECT_EQ(Playback().state, MOVIE_PLAYING);
+    Pass();
+    EXPECT_EQ(Playback().state, MOVIE_STOPPED);
+
+    const Path avi = folder / "レンダリング.avi";
+    EXPECT_THAT(Probe(avi, {"width", "height", "r_frame_rate", "nb_read_frames"}),
+                ElementsAre("640", "480", "10/1", "5"));
+    const std::vector<Image> frames = FramesOf(avi);
+    ASSERT_EQ(frames.size(), 5u);
+    EXPECT_TRUE(frames[0] == *media::DecodeImage(*ReadFile(folder / "レンダリング.BMP")));
+    EXPECT_TRUE(frames[0] != frames[4]) << "the camera has moved";
+    Pick(1, 24);
+    Click("このシーンのみレンダリング", "レンダリング");
+    EXPECT_TRUE(frames[4] == *media::DecodeImage(*ReadFile(folder / "レンダリング.BMP")))
+        << "a frame shows the same picture, scrubbed to or recorded";
+}
+
+TEST_F(MovieMode, EachCompressorRecordsEveryFrameOfTheRange) {
+    SetRange(10, 40);
+    ChooseMenu({"レンダリング"});
+    Rest();
+    Type(MovieRenderControl::INTERVAL, "7", "レンダリング");
+    for (const auto& [compressor, name] :
+         {std::pair{media::Compressor::MOTION_JPEG, "mjpeg"}, {media::Compressor::MPEG4, "mpeg4"}}) {
+        Type(MovieRenderControl::FILE_NAME, name, "レンダリング");
+        boxes->AnswerCompression({compressor});
+        Click("ＡＶＩ 形式で保存する", "レンダリング");
+        Pass(6);
+        EXPECT_EQ(Playback().state, MOVIE_STOPPED) << name;
+        EXPECT_THAT(Probe(folder / (std::string(name) + ".avi"),
+                          {"width", "height", "r_frame_rate", "nb_read_frames"}),
+                    ElementsAre("640", "480", "8/1", "5"))
+            << "frames 10, 17, 24, 31 and 38 at 60 / 7 a second";
+    }
+}
+
+TEST_F(MovieMode, LeavingTheModeWhileRecordingCompletesTheFileAndStopsTheMusic) {
+    Pick(0, 0);
+    boxes->AnswerPath(folder.Put("music.mid", MidiNoteFile()));
+    Click("BGM選択", "シーン");
+    ChooseMenu({"レンダリング"});
+    Rest();
+    boxes->AnswerCompression();
+    Click("ＡＶＩ 形式で保存する", "レンダリング");
+    Pass(3);
+    EXPECT_TRUE(IsMediaClipPlaying());
+    Click("プレビュー", "編集モード");
+    EXPECT_FALSE(IsMediaClipPlaying());
+    EXPECT_THAT(Probe(folder / "レンダリング.avi", {"r_frame_rate", "nb_read_frames"}),
+                ElementsAre("5/1", "3"));
+}
+
+TEST_F(MovieMode, ASoundKeySoundsAtItsFrame) {
+    Loudspeaker speaker;
+    Add("効果音 追加");
+    Pick(2, 20);
+    Click(CREATE_KEY, kTimeline);
+    PickRow(SOUNDS, 1, "効果音");
+    boxes->AnswerPath(folder.Put("tone.wav", ToneFile(1500, 0.3)));
+    Click("効果音( WAV )", "効果音");
+    Click("決定", "効果音");
+    ASSERT_EQ(Movie().items[2].keys.at(1).number, 1);
+
+    Pick(2, 0);
+    Click(PLAY, kTimeline);
+    Pass(20);
+    EXPECT_FALSE(HoldsTone(speaker.Listen(0.3), 1500)) << "before its frame";
+    Pass();
+    EXPECT_TRUE(speaker.AwaitTone(1500));
+}
+
+TEST_F(MovieMode, RefusesAnEighteenthItemAndAQzaItemWithoutAnObjectSlot) {
+    for (int item = 2; item < 8; ++item)
+        Add("効果音 追加");
+    boxes->AnswerOk();
+    Add("２Ｄモデル QZA 追加");
+    EXPECT_THAT(boxes->TakeMessages(), ElementsAre(kNoObject2DSlot));
+    for (int item = 8; item < kMaxMovieItems; ++item)
+        Add("メッセージ 追加");
+    boxes->AnswerOk();
+    Add("２Ｄイメージ 追加");
+    EXPECT_THAT(boxes->TakeMessages(), ElementsAre(kMovieIsFull));
+    EXPECT_EQ(CountOf(Movie().items), kMaxMovieItems);
+    EXPECT_EQ(Context().layer, kMaxMovieItems - 1);
+}
+
+TEST_F(MovieMode, ShowsTheEditorAndEachItemDialogOnAnyScreen) {
+    const char* screen = std::getenv("SCREEN");
+    const Path shots = Path("/tmp/movie_shots") / (screen ? screen : "default");
+    std::filesystem::create_directories(shots);
+    const auto shoot = [&](const std::string& name) {
+        Rest();
+        ASSERT_EQ(std::system(("import -window root " + (shots / (name + ".png")).string()).c_str()), 0);
+    };
+    shoot("editor_scene");
+    Pick(1, 0);
+    shoot("camera");
+    for (const auto& [caption, name] : {std::pair{"２Ｄイメージ 追加", "image"},
+                                        {"２Ｄモデル QZA 追加", "qza"},
+                                        {"２Ｄモデル QZB 追加", "qzb"},
+                                        {"３Ｄモデル QZP 追加", "qzp"},
+                                        {"効果音 追加", "sound"},
+                                        {"メッセージ 追加", "message"}}) {
+        Add(caption);
+        shoot(name);
+    }
+    ChooseMenu({"レンダリング"});
+    shoot("render");
+}
+
+}  // namespace
+}  // namespace qz
