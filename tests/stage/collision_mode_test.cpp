@@ -99,11 +99,20 @@ TEST_F(CollisionMode, AMapComesBackWithItsGroundAndBackground) {
     FileMenu("　保存　  ( QZC )", file);
     const CollisionMap saved = Map();
 
+    // The other characters stand anywhere, and must not hide the tree.
+    const auto clearTheTree = [] {
+        for (int character = 1; character < CountOf(Trial().characters); ++character) {
+            if (PolyModel* model = RecordIn(CurrentScene().polyModels, character))
+                model->placement.position = {-100, 0, -100};
+        }
+    };
     ChooseMenu({"ファイル", "新規作成"});
     EXPECT_TRUE(Map().boxes.empty());
+    clearTheTree();
     const Rgba without = LookAt({20, 10, -10});
     FileMenu("読み込み ( QZC )", file);
     EXPECT_EQ(Map(), saved);
+    clearTheTree();
     EXPECT_NE(LookAt({20, 10, -10}), without);
     EXPECT_FLOAT_EQ(Trial().wallHeight, 18);
 
