@@ -63,7 +63,8 @@ std::optional<int> FindFaceAt(const PolyModelContent& model, const Projector& pr
         for (int last = 2; face.live && last < face.cornerCount; ++last) {
             if (!IsPointInScreenTriangle(at(0), at(last - 1), at(last), cursor))
                 continue;
-            const Vec3 front = std::ranges::min({at(0), at(last - 1), at(last)}, {}, &Vec3::z);
+            const Vec3 front =
+                std::min({at(0), at(last - 1), at(last)}, [](Vec3 a, Vec3 b) { return a.z < b.z; });
             if (front.z < least && IsInSight(front)) {
                 nearest = index;
                 least = front.z;
