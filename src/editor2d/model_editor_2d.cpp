@@ -12,6 +12,7 @@
 #include "resources/model_editors.h"
 #include "shell/bone_list.h"
 #include "shell/context.h"
+#include "shell/group_dialog.h"
 #include "shell/message_boxes.h"
 #include "shell/slots.h"
 #include "shell/sub_modes.h"
@@ -23,6 +24,7 @@ namespace {
 
 void ShowSharedWindows(SubMode sub) {
     sub == SUBMODE_2D_BONE || sub == SUBMODE_2D_WEIGHT ? OpenBoneList() : CloseBoneList();
+    EditsGroups(sub) ? OpenGroupDialog2D() : CloseGroupDialogs();
 }
 
 // The bone model outlasts the sub-modes that edit it, but shows only in them.

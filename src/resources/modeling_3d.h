@@ -59,6 +59,7 @@ enum class ModelingControl {
     NORMAL_COUNT,
     COLOR_COUNT,
     UV_COUNT,
+    CIRCLE,
 };
 extern const ui::DialogTemplate kModelingDialog;
 

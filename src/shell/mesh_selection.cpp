@@ -1,5 +1,7 @@
 #include "shell/mesh_selection.h"
 
+#include <algorithm>
+
 namespace qz {
 
 void SetFaceSelected(const Mesh& mesh, SelectionBuffers& selection, int face, bool selected) {
@@ -13,6 +15,14 @@ void SetFaceSelected(const Mesh& mesh, SelectionBuffers& selection, int face, bo
 void SelectVerticesOfFaces(const Mesh& mesh, SelectionBuffers& selection) {
     for (int face = 0; selection.faceSelectMode && face < CountOf(mesh.faces); ++face) {
         if (selection.faces[face])
+            SetFaceSelected(mesh, selection, face, true);
+    }
+}
+
+void SelectFacesOfGroup(const Mesh& mesh, SelectionBuffers& selection, int group) {
+    selection.Clear();
+    for (int face = 0; face < std::min(CountOf(mesh.faces), kMaxPolygons); ++face) {
+        if (mesh.faces[face].group == group)
             SetFaceSelected(mesh, selection, face, true);
     }
 }

@@ -19,4 +19,7 @@ void SetFaceSelected(const Mesh& mesh, SelectionBuffers& selection, int face, bo
 // a face that has just been let go.
 void SelectVerticesOfFaces(const Mesh& mesh, SelectionBuffers& selection);
 
+// The group is what a sub-mode works on: exactly its faces and their vertices, in face mode.
+void SelectFacesOfGroup(const Mesh& mesh, SelectionBuffers& selection, int group);
+
 }  // namespace qz

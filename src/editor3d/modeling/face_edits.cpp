@@ -4,6 +4,7 @@
 
 #include "editor3d/modeling/mesh_edit_support.h"
 #include "resources/mesh_edits.h"
+#include "shell/corner_edits.h"
 
 namespace qz {
 namespace {
@@ -12,19 +13,6 @@ bool LiesLeft(const PolyModel& model, const PolyFace& face) {
     return std::ranges::all_of(face.Corners(), [&](const PolyFaceCorner& corner) {
         return model.positions[corner.vertex].x <= 0.0f;
     });
-}
-
-// Keeps the corners whose vertex is not selected, in their order. True when any went.
-bool RemoveSelectedCorners(PolyFace& face, const SelectionBuffers& selection) {
-    const std::span<PolyFaceCorner> corners = face.Corners();
-    const auto kept = std::remove_if(corners.begin(), corners.end(), [&](const PolyFaceCorner& corner) {
-        return IsVertexSelected(selection, corner.vertex);
-    });
-    if (kept == corners.end())
-        return false;
-    face.cornerCount = static_cast<uint8_t>(kept - corners.begin());
-    face.live = face.cornerCount > 0;
-    return true;
 }
 
 }  // namespace
@@ -80,21 +68,7 @@ MeshEditOutcome BreakSelectedFaces(PolyModel& model, const SelectionBuffers& sel
 }
 
 MeshEditOutcome DeleteSelection(PolyModel& model, SelectionBuffers& selection) {
-    bool changed = false;
-    for (int index = 0; index < CountOf(model.faces); ++index) {
-        PolyFace& face = model.faces[index];
-        if (!face.live)
-            continue;
-        if (selection.faceSelectMode) {
-            changed |= selection.faces[index];
-            face.live = !selection.faces[index];
-        } else {
-            changed |= RemoveSelectedCorners(face, selection);
-        }
-    }
-    selection.faces.reset();
-    selection.vertices.reset();
-    return changed ? Reshaped(model) : MeshEditOutcome{};
+    return DeleteSelectedFacesOrCorners(model, selection) ? Reshaped(model) : MeshEditOutcome{};
 }
 
 MeshEditOutcome CreateFaceFromSelection(PolyModel& model, const SelectionBuffers& selection) {

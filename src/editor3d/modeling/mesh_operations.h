@@ -45,9 +45,6 @@ MeshEditOutcome CreateFaceFromSelection(PolyModel& model, const SelectionBuffers
 // The colour is put into the table unless it is there, even when no corner is selected.
 MeshEditOutcome ApplyColorToSelection(PolyModel& model, const SelectionBuffers& selection, Color color);
 
-// The last entry of the colour table that is equal to the colour, or a new one. Check for room first.
-int ColorEntryFor(PolyModel& model, Color color);
-
 // Sets the coordinates that are given of the selected vertices of live faces.
 MeshEditOutcome SetSelectedCoordinates(PolyModel& model, const SelectionBuffers& selection,
                                        std::optional<float> x, std::optional<float> y,

@@ -7,6 +7,7 @@
 #include "editor3d/modeling/modeling_tools.h"
 #include "platform/ui/common_dialogs.h"
 #include "resources/modeling_3d.h"
+#include "shell/corner_edits.h"
 #include "shell/default_layout.h"
 #include "shell/editor_tools.h"
 #include "shell/file_commands.h"
@@ -70,24 +71,7 @@ void ShowCounts(ui::Dialog& dialog, const PolyModel& model) {
 }
 
 void ShowSelectionCount(ui::Dialog& dialog, const PolyModel& model) {
-    const SelectionBuffers& selection = Selection();
-    int faces = 0;
-    int selectedFaces = 0;
-    int corners = 0;
-    int selectedCorners = 0;
-    for (int index = 0; index < CountOf(model.faces); ++index) {
-        const PolyFace& face = model.faces[index];
-        if (!face.live)
-            continue;
-        ++faces;
-        selectedFaces += selection.faces[index];
-        corners += face.cornerCount;
-        for (const PolyFaceCorner& corner : face.Corners())
-            selectedCorners += selection.vertices[corner.vertex];
-    }
-    dialog.SetText(SELECTION_COUNT, selection.faceSelectMode
-                                        ? Format(kSelectedFacesText, selectedFaces, faces)
-                                        : Format(kSelectedCornersText, selectedCorners, corners));
+    dialog.SetText(SELECTION_COUNT, SelectionCountText(model, Selection()));
 }
 
 void ShowPalette(ui::Dialog& dialog) {

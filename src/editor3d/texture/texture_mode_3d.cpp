@@ -18,22 +18,12 @@
 namespace qz {
 namespace {
 
-// The current group is what the sub-mode works on, so it starts selected.
-void SelectCurrentGroup(const PolyModel& model) {
-    SelectionBuffers& selection = Selection();
-    selection.Clear();
-    for (int face = 0; face < std::min(CountOf(model.faces), kMaxPolygons); ++face) {
-        if (model.faces[face].group == Context().currentGroup)
-            SetFaceSelected(model, selection, face, true);
-    }
-}
-
 void EnterTextureMode3D() {
     Tools().modeling = ModelingTool::SELECT_FACES;
     Selection().faceSelectMode = true;
     PolyModel* model = CurrentPolyModel();
     if (model) {
-        SelectCurrentGroup(*model);
+        SelectFacesOfGroup(*model, Selection(), Context().currentGroup);
         const int group = Context().currentGroup;
         const int texture = IsIndexOf(group, model->groups) ? model->groups[group].texture : 0;
         Context().currentTexture = texture >= 0 && texture < CountOf(model->textures) ? texture : 0;
