@@ -116,7 +116,8 @@ void HandleEffectMouseMove() {
         return;
     KeyTrack<MovieKey>& keys = CurrentScene().effect.parts[0].keys;
     const int frame = CurrentScene().moviePlayback.frame;
-    const auto key = std::ranges::find(keys | std::views::reverse, frame, &MovieKey::frame);
+    const auto key = std::find_if(keys.rbegin(), keys.rend(),
+                                  [frame](const MovieKey& each) { return each.frame == frame; });
     if (key != keys.rend())
         key->value.position += {static_cast<float>(mouse.delta.x), static_cast<float>(mouse.delta.y), 0.0f};
 }
