@@ -206,5 +206,35 @@ TEST_F(Objects2D, ThreePartsOfTwoImagesAreKeyedPlayedSavedAndReopenedOnAnyScreen
     expectFrame0();
 }
 
+// An object holds 32 images and 33 parts, of which the first eight after the root take keys.
+TEST_F(Objects2D, WhatTheObjectCannotHoldIsRefusedAndANewOneStartsEmpty) {
+    Object().images.resize(kMaxObject2DImages);
+    boxes->AnswerOk();
+    Click(Image2D::ADD, kImages);
+    EXPECT_THAT(boxes->TakeMessages(), ElementsAre(kImagesAreFull));
+    EXPECT_EQ(Object().images.size(), 32u);
+
+    for (int part = 2; part < kMaxObject2DParts; ++part)
+        Click(ADD, kList);
+    boxes->AnswerOk();
+    Click(ADD, kList);
+    Rest();
+    EXPECT_THAT(boxes->TakeMessages(), ElementsAre(Format(kObjectIsFull, kMaxObject2DParts)));
+    EXPECT_EQ(Object().parts.size(), 33u);
+    EXPECT_EQ(Rows(LIST, kList).back(), "32 : ");
+
+    const std::vector<Object2DPart> parts = Object().parts;
+    PickRow(LIST, 8, kList);
+    Object().playhead.frame = 5;
+    Click(MotionTool::CREATE_KEY, kTools);
+    DragInView({10, 10});
+    EXPECT_EQ(Object().parts, parts);
+
+    ChooseMenu({"ファイル", "新規作成"});
+    Rest();
+    EXPECT_TRUE(Object().images.empty());
+    EXPECT_THAT(Rows(LIST, kList), ElementsAre(" 0 : 親オブジェクト", " 1 : "));
+}
+
 }  // namespace
 }  // namespace qz
