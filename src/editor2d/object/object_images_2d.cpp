@@ -33,6 +33,7 @@ Object2D& Object() {
 
 void ShowImages(ui::Dialog& dialog) {
     std::vector<std::string> rows;
+    rows.reserve(Object().images.size());
     for (int image = 0; image < CountOf(Object().images); ++image)
         rows.push_back(Format(kImageRow, image, Object().images[image].name));
     dialog.SetRows(IMAGES, rows);
