@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "base/numbers.h"
@@ -60,6 +61,29 @@ bool IsChained(const std::vector<Node>& nodes, int node) {
 inline int RenumberAfterRemoval(int number, int removed, int heir) {
     const int kept = number == removed ? heir : number;
     return kept > removed ? kept - 1 : kept;
+}
+
+enum class ParentChange { DONE, ROOT_HAS_NONE, FIRST_PART_STAYS, OWN_PARENT, LOOP };
+
+// The parts of an object take a new parent unless that is refused: the root has none, part 1 stays on the
+// root, and a part can't be its own parent or have parents that go round without reaching the root. A refused
+// part keeps its parent. A parent that does not exist is the root.
+template <typename Node>
+ParentChange SetPartParent(std::vector<Node>& parts, int part, int parent) {
+    if (part == 0)
+        return ParentChange::ROOT_HAS_NONE;
+    Node& changed = parts[part];
+    if (part == 1) {
+        changed.parent = 0;
+        return ParentChange::FIRST_PART_STAYS;
+    }
+    if (parent == part)
+        return ParentChange::OWN_PARENT;
+    const int before = std::exchange(changed.parent, IsIndexOf(parent, parts) ? parent : 0);
+    if (DepthOf(parts, part) < CountOf(parts))
+        return ParentChange::DONE;
+    changed.parent = before;
+    return ParentChange::LOOP;
 }
 
 // Removes a node other than the root and hands its children to its parent.

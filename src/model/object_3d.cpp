@@ -5,20 +5,7 @@
 namespace qz {
 
 ParentChange SetObject3DPartParent(Object3D& object, int part, int parent) {
-    if (part == 0)
-        return ParentChange::ROOT_HAS_NONE;
-    Object3DPart& changed = object.parts[part];
-    if (part == 1) {
-        changed.parent = 0;
-        return ParentChange::FIRST_PART_STAYS;
-    }
-    if (parent == part)
-        return ParentChange::OWN_PARENT;
-    const int before = std::exchange(changed.parent, IsIndexOf(parent, object.parts) ? parent : 0);
-    if (DepthOf(object.parts, part) < CountOf(object.parts))
-        return ParentChange::DONE;
-    changed.parent = before;
-    return ParentChange::LOOP;
+    return SetPartParent(object.parts, part, parent);
 }
 
 bool DeleteObject3DPart(Object3D& object, int part) {

@@ -43,11 +43,7 @@ struct Object3D {
     JointPoses poses;
 };
 
-enum class ParentChange { DONE, ROOT_HAS_NONE, FIRST_PART_STAYS, OWN_PARENT, LOOP };
-
-// Gives the part a new parent, unless that is refused: the root has none, part 1 stays on the root, and a
-// part can't be its own parent or have parents that go round without reaching the root. A refused part keeps
-// its parent. A parent that does not exist is the root.
+// As SetPartParent.
 ParentChange SetObject3DPartParent(Object3D& object, int part, int parent);
 
 // Hands the part's children to its parent. False for the root and for a part that does not exist.

@@ -1,5 +1,7 @@
 #include "shell/node_list.h"
 
+#include "resources/objects_3d.h"
+#include "shell/message_boxes.h"
 #include "shell/views.h"
 
 namespace qz {
@@ -87,6 +89,22 @@ void NodeListDialog::Choose(ui::Dialog& dialog, NodeListControl control) {
     // At once, so that no button applies the fields of the node before to this one.
     Fill(dialog);
     RefreshModePanels();
+}
+
+void ReportParentChange(ParentChange change) {
+    switch (change) {
+    case ParentChange::FIRST_PART_STAYS:
+        ShowMessage(kFirstPartKeepsRoot);
+        break;
+    case ParentChange::OWN_PARENT:
+        ShowMessage(kPartNotOwnParent);
+        break;
+    case ParentChange::LOOP:
+        ShowMessage(kParentLoop);
+        break;
+    default:
+        break;
+    }
 }
 
 }  // namespace qz

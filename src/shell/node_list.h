@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/hierarchy.h"
 #include "resources/node_list.h"
 #include "shell/context.h"
 #include "shell/tool_dialog.h"
@@ -54,5 +55,8 @@ private:
     std::optional<int> nodeInList_;
     std::optional<std::pair<int, int>> nodeAndParentInCombo_;
 };
+
+// The message for a parent that an object's part was refused; none for one that it took.
+void ReportParentChange(ParentChange change);
 
 }  // namespace qz

@@ -103,19 +103,7 @@ void DeletePart(ui::Dialog& /*dialog*/) {
 
 void ApplyParent(ui::Dialog& /*dialog*/) {
     const int parent = ObjectList().TakeChosenParent();
-    switch (SetObject3DPartParent(Object(), Context().currentPart, parent)) {
-    case ParentChange::FIRST_PART_STAYS:
-        ShowMessage(kFirstPartKeepsRoot);
-        break;
-    case ParentChange::OWN_PARENT:
-        ShowMessage(kPartNotOwnParent);
-        break;
-    case ParentChange::LOOP:
-        ShowMessage(kParentLoop);
-        break;
-    default:
-        break;
-    }
+    ReportParentChange(SetObject3DPartParent(Object(), Context().currentPart, parent));
     RefreshModePanels();
 }
 
