@@ -54,9 +54,11 @@ Item UvTools() {
 
 }  // namespace
 
-const DialogTemplate kTextureDialog3D{"3D_TEX_DLG",
-                                      "テクスチャ",
-                                      Row{TextureList(), Projections(), UvTools(), Canvas{{256, 256}}},
-                                      {.resizable = true}};
+const DialogTemplate kTextureDialog3D{
+    "3D_TEX_DLG",
+    "テクスチャ",
+    // Narrow enough to stand beside the group dialog on a desktop of 1024 x 768.
+    Row{TextureList(), Projections(), UvTools(), Canvas{{224, 256}}},
+    {.resizable = true}};
 
 }  // namespace qz

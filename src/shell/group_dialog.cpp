@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/groups.h"
+#include "model/normals.h"
 #include "platform/ui/common_dialogs.h"
 #include "resources/groups.h"
 #include "resources/messages.h"
@@ -12,6 +13,7 @@
 #include "shell/mesh_selection.h"
 #include "shell/message_boxes.h"
 #include "shell/modes.h"
+#include "shell/picking.h"
 #include "shell/settings.h"
 #include "shell/texture_rows.h"
 #include "shell/tool_dialog.h"
@@ -224,6 +226,7 @@ void MirrorCurrentGroup(ui::Dialog& /*dialog*/) {
         ShowMessage(kModelIsFull);
         return;
     }
+    ComputePolyModelNormals(model);
     SelectionBuffers& selection = Selection();
     selection.faces.reset();
     selection.vertices.reset();
@@ -232,6 +235,7 @@ void MirrorCurrentGroup(ui::Dialog& /*dialog*/) {
     for (int face = faces; face < CountOf(model.faces); ++face)
         selection.faces[face] = true;
     Tools().modeling = ModelingTool::MOVE;
+    ForgetPickedFace();
     NoteMeshChanged();
     PushUndoStep(kMirrorGroupLabel);
     RefreshModePanels();

@@ -96,6 +96,10 @@ void PickAtCursor() {
         RequestRedrawAll();
 }
 
+void ForgetPickedFace() {
+    StateOf<PickState>().face = -1;
+}
+
 void PickOnClick() {
     if (Mouse().cursor == Mouse().pressOrigin)
         PickAtCursor();

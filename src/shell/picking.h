@@ -18,6 +18,9 @@ std::optional<int> FindFaceAt(const PolyModelContent& model, const Projector& pr
 // selection on, every mouse move gets here by itself.
 void PickAtCursor();
 
+// The face that a click over no face would toggle again is forgotten, as when the faces have changed.
+void ForgetPickedFace();
+
 // For the hook of the right button's release: a click picks, and a drag does not.
 void PickOnClick();
 

@@ -4,12 +4,19 @@
 #include "app/mode_switch.h"
 #include "app/program.h"
 #include "bench/budget.h"
+#include "bench/floor.h"
 #include "model/formats/qzp.h"
 #include "render/camera.h"
+#include "render/device_types.h"
+#include "render/primitives.h"
+#include "render/renderer.h"
 #include "shell/context.h"
 #include "shell/model_files.h"
 #include "shell/picking.h"
 #include "shell/undo.h"
+#include "shell/view_drawing.h"
+#include "shell/view_fit.h"
+#include "shell/views.h"
 #include "support/sample_models.h"
 #include "support/temp_folder.h"
 
@@ -64,7 +71,45 @@ void UndoHistory(benchmark::State& state) {
 }
 BENCHMARK(UndoHistory)->Iterations(1);
 
+constexpr int kFront = 1;
+
+// The full model framed in the Front view of the default layout.
+struct FrontView : Modelling {
+    FrontView() {
+        FitAllViews();
+        SetVsync(false);
+    }
+};
+
+void DrawFrontView(benchmark::State& state) {
+    const FrontView front;
+    MeasureFrames(state, [] { DrawView(kFront); });
+}
+BENCHMARK(DrawFrontView);
+
+// The edges that the overlay draws, one line for each side of each face.
+void DrawFrontViewFloor(benchmark::State& state) {
+    const FrontView front;
+    const View& view = Views().views[kFront];
+    const PolyModel& model = *CurrentPolyModel();
+    const auto vertexAt = [&](const PolyFaceCorner& corner) {
+        const Point point = OrthoToScreen(view, model.positions[corner.vertex]);
+        return gpu::Vertex{.position = ToDevice(Vec3{float(point.x), float(point.y), 0}), .color = kWhite};
+    };
+    std::vector<gpu::Vertex> lines;
+    for (const PolyFace& face : model.faces) {
+        for (int corner = 0; face.live && corner < face.cornerCount; ++corner) {
+            lines.push_back(vertexAt(face.corners[corner]));
+            lines.push_back(vertexAt(face.corners[(corner + 1) % face.cornerCount]));
+        }
+    }
+    MeasureFloor(state, *WindowOfView(kFront), {.space = gpu::Space::SCREEN}, gpu::Primitive::LINES, lines);
+}
+BENCHMARK(DrawFrontViewFloor);
+
 const Budgets kBudgets{
+    RatioBudget("The Front view of a full model with its overlay, to the floor of its lines", "DrawFrontView",
+                1.25, "DrawFrontViewFloor"),
     TimeBudget("Pick a face and a vertex of a full model", "Pick", 2ms),
     FigureBudget("A full history of ten steps of a full model", "UndoHistory", 45, "MB"),
 };

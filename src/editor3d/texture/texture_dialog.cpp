@@ -12,6 +12,7 @@
 #include "shell/file_dialogs.h"
 #include "shell/message_boxes.h"
 #include "shell/modes.h"
+#include "shell/settings.h"
 #include "shell/texture_rows.h"
 #include "shell/tool_dialog.h"
 #include "shell/undo.h"
@@ -24,6 +25,8 @@ namespace {
 using enum TextureControl;
 
 constexpr Size kTextureDialogSize{890, 411};
+// The list and the buttons, and a strip of canvas beside them.
+constexpr int kLeastTextureDialogWidth = 560;
 
 struct TextureDialogState {
     ToolDialog dialog;
@@ -290,11 +293,21 @@ ui::DialogProcedure Procedure() {
     };
 }
 
+// Beside the selectors, and on a low desktop, where the group dialog reaches down beside it, left of that.
+int TextureDialogWidth(Rect area) {
+    const int left = area.x + kRightOfSelectors;
+    int width = std::min(kTextureDialogSize.width, area.x + area.width - left);
+    const Point group = Settings().CornerOf(ToolWindow::GROUP_3D);
+    const int top = area.y + area.height - kTextureDialogSize.height;
+    if (group.x > left && group.y + GroupDialogSize(group, area).height > top)
+        width = std::min(width, group.x - kWindowGap - left);
+    return std::max(width, kLeastTextureDialogWidth);
+}
+
 }  // namespace
 
 void OpenTextureDialog3D() {
-    const int roomBesideSelectors = MainWindow().ClientRectOnScreen().width - kRightOfSelectors;
-    const Size size{std::min(kTextureDialogSize.width, roomBesideSelectors), kTextureDialogSize.height};
+    const Size size{TextureDialogWidth(MainWindow().ClientRectOnScreen()), kTextureDialogSize.height};
     TextureDialog().Open(kTextureDialog3D, Procedure(),
                          Docked{Corner::BOTTOM_LEFT, {kRightOfSelectors, 0}, size}, PaintCanvas);
 }
