@@ -5,8 +5,10 @@
 #include "render/sounds.h"
 #include "resources/motions.h"
 #include "shell/animated_document.h"
+#include "shell/default_layout.h"
 #include "shell/file_dialogs.h"
 #include "shell/message_boxes.h"
+#include "shell/motion_dialogs.h"
 #include "shell/tool_dialog.h"
 #include "shell/views.h"
 
@@ -55,9 +57,12 @@ void AddSound(ui::Dialog& dialog) {
 
 }  // namespace
 
+// Below the motion list, clear of the other dialogs of the sub-mode.
 void OpenSoundList() {
+    const Docked list = UsualMotionDialogPlaces().motionList;
+    const Docked below{Corner::TOP_RIGHT, {0, list.size.height + kWindowGap}, {list.size.width, 0}};
     StateOf<SoundListState>().dialog.Open(kSoundListDialog,
-                                          {.refresh = FillSoundList, .commands = {{ADD, AddSound}}});
+                                          {.refresh = FillSoundList, .commands = {{ADD, AddSound}}}, below);
     StateOf<SoundListState>().dialog.RequestRefresh();
 }
 

@@ -1,0 +1,64 @@
+#include <benchmark/benchmark.h>
+
+#include "app/idle_pass.h"
+#include "app/mode_switch.h"
+#include "app/program.h"
+#include "bench/budget.h"
+#include "bench/floor.h"
+#include "model/formats/qzp.h"
+#include "render/renderer.h"
+#include "render/textures.h"
+#include "shell/context.h"
+#include "shell/model_files.h"
+#include "shell/playback.h"
+#include "shell/tool_dialog.h"
+#include "shell/views.h"
+#include "support/sample_models.h"
+#include "support/temp_folder.h"
+
+namespace qz {
+namespace {
+
+// The full model, whose 32 bones are keyed, playing in the motion sub-mode with its timeline open.
+struct Playing {
+    TempFolder folder;
+    Program program{folder.Root()};
+
+    Playing() {
+        SwitchMode(MODE_3D_MODEL);
+        ControllerOf(MODE_3D_MODEL).leave();
+        Mode().sub = SUBMODE_3D_MOTION;
+        LoadPolyModelFile(0, folder.Put("full.QZP", *WriteQzp(FullModel())));
+        ControllerOf(MODE_3D_MODEL).enter();
+        SetVsync(false);
+        StartPlayback();
+        program.Step(ui::Duration::zero());
+    }
+};
+
+void PlayMotion(benchmark::State& state) {
+    const Playing playing;
+    const std::vector<Vec3> rest = CurrentPolyModel()->skin.positions;
+    MeasureFrames(state, [] {
+        RequestRedrawAll();
+        RequestDialogRefreshes();
+        RunIdlePass();
+    });
+    if (!Mode().editorPlaying || CurrentPolyModel()->skin.positions == rest)
+        state.SkipWithError("the model did not move");
+}
+BENCHMARK(PlayMotion);
+
+void PlayMotionFloor(benchmark::State& state) {
+    const Playing playing;
+    MeasureModelFloor(state, MainWindow(), *CurrentPolyModel(), PolyModelTextures(0)[0].texture);
+}
+BENCHMARK(PlayMotionFloor);
+
+const Budgets kBudgets{
+    RatioBudget("Idle pass of the full model playing its 32 bones, timeline open, to its floor", "PlayMotion",
+                1.5, "PlayMotionFloor"),
+};
+
+}  // namespace
+}  // namespace qz
