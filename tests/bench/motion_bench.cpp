@@ -19,7 +19,17 @@
 namespace qz {
 namespace {
 
-// The full model, whose 32 bones are keyed, playing in the motion sub-mode with its timeline open.
+// The full model, whose 32 bones bend from their rest at frame 0, playing in the motion sub-mode with its
+// timeline open.
+PolyModel BendingModel() {
+    PolyModel model = FullModel();
+    for (PolyBone& bone : std::span(model.bones).subspan(1)) {
+        KeyTrack<BoneKey3D>& track = bone.tracks.Edit(0);
+        track.insert(track.begin(), BoneKey3D{});
+    }
+    return model;
+}
+
 struct Playing {
     TempFolder folder;
     Program program{folder.Root()};
@@ -28,8 +38,9 @@ struct Playing {
         SwitchMode(MODE_3D_MODEL);
         ControllerOf(MODE_3D_MODEL).leave();
         Mode().sub = SUBMODE_3D_MOTION;
-        LoadPolyModelFile(0, folder.Put("full.QZP", *WriteQzp(FullModel())));
         ControllerOf(MODE_3D_MODEL).enter();
+        LoadPolyModelFile(0, folder.Put("full.QZP", *WriteQzp(BendingModel())));
+        RefreshModePanels();
         SetVsync(false);
         StartPlayback();
         program.Step(ui::Duration::zero());
@@ -38,13 +49,16 @@ struct Playing {
 
 void PlayMotion(benchmark::State& state) {
     const Playing playing;
-    const std::vector<Vec3> rest = CurrentPolyModel()->skin.positions;
+    const auto bend = [] { return CurrentPolyModel()->poses[kMaxBones - 1].keyed.rotation; };
+    const Quaternion rest = bend();
     MeasureFrames(state, [] {
         RequestRedrawAll();
         RequestDialogRefreshes();
         RunIdlePass();
     });
-    if (!Mode().editorPlaying || CurrentPolyModel()->skin.positions == rest)
+    if (!Mode().editorPlaying)
+        state.SkipWithError("the model did not play");
+    else if (bend() == rest)
         state.SkipWithError("the model did not move");
 }
 BENCHMARK(PlayMotion);
