@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "model/bounds.h"
 #include "model/unique_table.h"
 
 namespace qz {
@@ -18,13 +17,17 @@ NearestPoint::NearestPoint(std::span<const Vec3> points) {
     for (int index = 0; index < CountOf(points); ++index) {
         if (seen.Add(points[index]) == CountOf(nodes_))
             nodes_.push_back({points[index], index});
+        bounds_.Add(points[index]);
     }
     Arrange(nodes_);
 }
 
 int NearestPoint::Find(Vec3 target) const {
     Match best;
-    Search(nodes_, target, {}, best);
+    const auto outside = [&](float Vec3::*axis) {
+        return std::max({bounds_.minimum.*axis - target.*axis, target.*axis - bounds_.maximum.*axis, 0.0f});
+    };
+    Search(nodes_, target, {outside(&Vec3::x), outside(&Vec3::y), outside(&Vec3::z)}, best);
     return best.index;
 }
 

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "model/bounds.h"
 #include "model/vectors.h"
 
 namespace qz {
@@ -29,6 +30,9 @@ private:
 
     // A k-d tree: the middle node of a range divides the rest of that range along its axis.
     std::vector<Node> nodes_;
+    // Along an axis that no node divides, such as the thin one of a flat model, this is all that keeps a
+    // target far from the points out of the other branches.
+    Bounds bounds_;
 };
 
 }  // namespace qz

@@ -57,13 +57,15 @@ ui::DialogProcedure WithCommonTools(ui::DialogProcedure procedure) {
 
 MotionDialogPlaces UsualMotionDialogPlaces() {
     constexpr int kColumnWidth = kGroupDialogSize.width;
+    // The key fields and the row of key buttons are wider than the column.
+    constexpr int kToolsWidth = 290;
     constexpr int kBelowSelectors = 520;
     constexpr Size kLargestTimeline{1280, 320};
     constexpr int kListHeight = 260;
     const Size area = MainView().clientSize;
-    const Size timeline{std::min(area.width - kColumnWidth - kWindowGap, kLargestTimeline.width),
+    const Size timeline{std::min(area.width - kToolsWidth - kWindowGap, kLargestTimeline.width),
                         std::clamp(area.height - kBelowSelectors, 0, kLargestTimeline.height)};
-    return {.tools = {Corner::BOTTOM_RIGHT, {}, {kColumnWidth, 0}},
+    return {.tools = {Corner::BOTTOM_RIGHT, {}, {kToolsWidth, 0}},
             .timeline = {Corner::BOTTOM_LEFT, {}, timeline},
             .motionList = {Corner::TOP_RIGHT, {}, {kColumnWidth, kListHeight}}};
 }

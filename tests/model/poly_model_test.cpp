@@ -161,23 +161,29 @@ TEST(Rigging, AnAddedBoneInheritsNothingAndShowsInTheOutline) {
     EXPECT_EQ(model.outlineOpen, 0b1111);
 }
 
+// Also from a flat model, which no branch of the search divides across, to targets off its plane.
 TEST(Rigging, ACopiedSkinTakesTheFirstOfTheNearestVertices) {
-    std::mt19937 random(1);
-    const auto onGrid = [&] { return static_cast<float>(random() % 12); };
-    PolyModel source = Chain();
-    PolyModel model;
-    for (uint16_t vertex = 0; vertex < 300; ++vertex) {
-        AddVertex(source, {onGrid(), onGrid(), onGrid()}, {.boneB = vertex});
-        AddVertex(model, {onGrid() * 2, onGrid(), onGrid() - 3});
-    }
-    CopySkinFromModel(model, source);
+    for (const bool flat : {false, true}) {
+        std::mt19937 random(1);
+        const auto onGrid = [&] { return static_cast<float>(random() % 12); };
+        PolyModel source = Chain();
+        PolyModel model;
+        for (uint16_t vertex = 0; vertex < 300; ++vertex) {
+            AddVertex(source, {onGrid(), onGrid(), flat ? 0.0f : onGrid()}, {.boneB = vertex});
+            AddVertex(model, {onGrid() * 2, onGrid(), onGrid() - 3});
+        }
+        CopySkinFromModel(model, source);
 
-    EXPECT_EQ(model.bones, source.bones);
-    EXPECT_THAT(model.weights, Each(Field(&VertexWeight::automatic, false)));
-    for (size_t vertex = 0; vertex < model.positions.size(); ++vertex) {
-        const auto distance = [&](Vec3 other) { return ManhattanDistance(model.positions[vertex], other); };
-        ASSERT_EQ(model.weights[vertex].boneB,
-                  std::ranges::min_element(source.positions, {}, distance) - source.positions.begin());
+        EXPECT_EQ(model.bones, source.bones);
+        EXPECT_THAT(model.weights, Each(Field(&VertexWeight::automatic, false)));
+        for (size_t vertex = 0; vertex < model.positions.size(); ++vertex) {
+            const auto distance = [&](Vec3 other) {
+                return ManhattanDistance(model.positions[vertex], other);
+            };
+            ASSERT_EQ(model.weights[vertex].boneB,
+                      std::ranges::min_element(source.positions, {}, distance) - source.positions.begin())
+                << "flat " << flat;
+        }
     }
 }
 

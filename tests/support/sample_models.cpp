@@ -34,6 +34,24 @@ PolyModel WithTexture(PolyModel model, const std::string& name) {
     return model;
 }
 
+PolyModel CylinderModel(float height) {
+    constexpr int kSides = 8;
+    constexpr float kBand = 2.0f;
+    const auto point = [](int side, float y) {
+        const float angle = DegreesToRadians(360.0f * static_cast<float>(side) / kSides);
+        return Vec3{std::sin(angle), y, std::cos(angle)};
+    };
+    PolyModel model;
+    for (float y = 0; y < height; y += kBand) {
+        for (int side = 0; side < kSides; ++side)
+            AddFace(model,
+                    {point(side, y), point(side, y + kBand), point(side + 1, y + kBand), point(side + 1, y)});
+    }
+    std::ranges::fill(model.weights, VertexWeight{});
+    ComputePolyModelNormals(model);
+    return model;
+}
+
 PolyModel FullModel(int quads) {
     constexpr float kSide = 20.0f;
     const int columns = TruncateToInt(std::ceil(std::sqrt(quads)));

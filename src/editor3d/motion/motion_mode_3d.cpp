@@ -17,6 +17,7 @@
 #include "shell/message_boxes.h"
 #include "shell/model_files.h"
 #include "shell/motion_dialogs.h"
+#include "shell/sound_list.h"
 #include "shell/undo.h"
 #include "shell/views.h"
 
@@ -102,6 +103,8 @@ void HandleMotionMode3DMenuCommand(ui::Id command) {
         CopyMotionsFromFile();
     else if (command == MotionCommand::FREEZE && AskQuestion(kFreezeQuestion))
         FreezePose(*CurrentPolyModel(), Context().selectedBone);
+    else if (command == MotionCommand::SHOW_SOUNDS)
+        OpenSoundList();
     RefreshModePanels();
 }
 
