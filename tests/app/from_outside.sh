@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Works the built program as a newcomer would, with nothing but the mouse and the keyboard: opens the character,
-# renders it and quits. It runs where there is no Japanese locale, and a decimal comma.
+# renders it and quits. It runs where there is no Japanese locale: under one with a decimal comma, and under
+# none at all without a sound device.
 # usage: from_outside.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -21,7 +22,14 @@ wait_until() {
     exit 1
 }
 is_active() { [[ $(xdotool getactivewindow getwindowname 2>/dev/null) == "$1" ]]; }
-is_shown() { xdotool search --onlyvisible --name "$1" >/dev/null; }
+# By the UTF-8 name: under the C locale the toolkit gives the old kind of name only in mangled form.
+is_shown() {
+    local window
+    for window in $(xdotool search --onlyvisible --name .); do
+        [[ $(xdotool getwindowname "$window" 2>/dev/null) == "$1" ]] && return
+    done
+    return 1
+}
 click_main_at() { xdotool mousemove --window "$main" "$1" "$2" click 1; }
 
 # Prints the colour in the middle of the picture, as "blue green red".
@@ -38,24 +46,33 @@ render() {
     od -An -tu1 -j$((start + height / 2 * ((width * 3 + 3) / 4 * 4) + width / 2 * 3)) -N3 "$1.BMP" | xargs
 }
 
-LC_ALL=de_DE.UTF-8 "$build/quazibo" &
-program=$!
-wait_until is_shown "編集モード"
-wait_until is_active " Quazibo 2005"
-main=$(xdotool getactivewindow)
-[[ $(render empty) == "128 128 128" ]]
+# One session, in this locale and with this sound driver.
+session() {
+    LC_ALL=$1 LANG=$1 SDL_AUDIODRIVER=$2 "$build/quazibo" &
+    program=$!
+    wait_until is_shown " 編集モード"
+    wait_until is_active " Quazibo 2005"
+    main=$(xdotool getactivewindow)
+    [[ $(render empty) == "128 128 128" ]]
 
-click_main_at 30 8
-xdotool key Down Return
-wait_until is_active "読み込むファイルを選択して下さい"
-xdotool type hero.qzp
-xdotool key Return
-wait_until is_active " Quazibo 2005"
-middle=$(render hero)
-[[ $middle != "128 128 128" ]]
+    click_main_at 30 8
+    xdotool key Down Return
+    wait_until is_active "読み込むファイルを選択して下さい"
+    xdotool type hero.qzp
+    xdotool key Return
+    wait_until is_active " Quazibo 2005"
+    middle=$(render hero)
+    [[ $middle != "128 128 128" ]]
 
-xdotool key Escape
-wait_until is_active "Quazibo 2005"
-xdotool key alt+y
-wait "$program"
-[[ -s Data/System/Quazibo_2005.dat ]]
+    xdotool key Escape
+    wait_until is_active "Quazibo 2005"
+    xdotool key alt+y
+    wait "$program"
+    [[ -s Data/System/Quazibo_2005.dat ]]
+    rm empty.BMP hero.BMP Data/System/Quazibo_2005.dat
+}
+
+# A decimal comma, and the sound device that the tests use.
+session de_DE.UTF-8 dummy
+# No locale at all, and no sound device: the driver that is asked for does not exist.
+session C none

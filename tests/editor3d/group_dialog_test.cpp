@@ -204,5 +204,20 @@ TEST_F(GroupDialog, OpensInTheSubModesThatShowGroupsWhereTheUserLeftIt) {
     EXPECT_EQ(Frame(kDialog).y, 200);
 }
 
+TEST_F(GroupDialog, AJapaneseNamePastedFromTheClipboardIsSavedAndReadBack) {
+    OpenTwoGroups();
+    PickRow(LIST, 1, kDialog);
+    Rest();
+    Paste(NAME, "貼り付けた髪ソ", kDialog);
+    Click("決定", kDialog);
+    ASSERT_EQ(Model().groups[1].name, "貼り付けた髪ソ");
+
+    FileCommand(Command::SAVE_QZP, folder / "pasted.QZP");
+    FileCommand(Command::OPEN_QZP, folder / "pasted.QZP");
+    EXPECT_EQ(Model().groups[1].name, "貼り付けた髪ソ");
+    Rest();
+    EXPECT_THAT(Rows(LIST, kDialog), testing::Contains(testing::StartsWith(" 1 : 貼り付けた髪ソ")));
+}
+
 }  // namespace
 }  // namespace qz

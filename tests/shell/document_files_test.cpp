@@ -4,14 +4,11 @@
 #include "app/mode_switch.h"
 #include "base/files.h"
 #include "model/formats/qzp.h"
-#include "model/formats/sample_files.h"
 #include "render/sounds.h"
 #include "render/textures.h"
+#include "shell/sample_documents.h"
 #include "shell/view_drawing.h"
 #include "support/pixels.h"
-#include "support/sample_models.h"
-#include "support/sample_sounds.h"
-#include "support/scenario/scenario.h"
 
 namespace qz {
 namespace {
@@ -20,33 +17,9 @@ using enum Command;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class DocumentFiles : public Scenario {
-protected:
-    // All that the sample documents name.
-    void PutTheirFiles() {
-        PutImage("ソ表.bmp", {0, 0, 255}, {10, 6});
-        folder.Put("sounds/a.wav", ToneFile(1000, 0.01));
-        for (const char* name : {"ソ.QZP", "hand.QZP", "ground.QZP", "a.QZP"})
-            folder.Put(name, *WriteQzp(WithTexture(SquareModel({}, 2), "ソ表.bmp")));
-    }
-};
-
-struct Kind {
-    std::string format;
-    Command open;
-    Command save;
-    Bytes sample;
-};
-
-std::vector<Kind> Kinds() {
-    return {{"QZM", OPEN_QZM, SAVE_QZM, SampleQzm()}, {"QZB", OPEN_QZB, SAVE_QZB, SampleQzb()},
-            {"QZA", OPEN_QZA, SAVE_QZA, SampleQza()}, {"QZO", OPEN_QZO, SAVE_QZO, SampleQzo()},
-            {"QZC", OPEN_QZC, SAVE_QZC, SampleQzc()}, {"QZV", OPEN_QZV, SAVE_QZV, SampleQzv()}};
-}
-
 TEST_F(DocumentFiles, EachKindOpensAndSavesAndOutlivesARefusedFile) {
     PutTheirFiles();
-    for (const Kind& kind : Kinds()) {
+    for (const DocumentKind& kind : DocumentKinds()) {
         SCOPED_TRACE(kind.format);
         const auto saved = [&](const std::string& name) {
             FileCommand(kind.save, folder / name);

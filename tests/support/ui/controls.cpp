@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -97,6 +98,17 @@ void Type(const Which& which, std::string_view text, const Where& where) {
     QInputMethodEvent entry;
     entry.setCommitString(ToQt(text));
     QApplication::sendEvent(control, &entry);
+    Settle();
+}
+
+void Paste(const Which& which, std::string_view text, const Where& where) {
+    auto* edit = As<QLineEdit>(Reach(which, where));
+    if (!edit)
+        return;
+    QApplication::clipboard()->setText(ToQt(text));
+    edit->setFocus();
+    edit->selectAll();
+    SendKeyStroke(*edit, Qt::Key_V, Qt::ControlModifier);
     Settle();
 }
 

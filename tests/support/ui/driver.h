@@ -78,6 +78,8 @@ std::vector<std::string> MenuCaptions(const std::vector<std::string>& path = {},
 
 void Click(const Which& which, const Where& where = {});
 void Type(const Which& which, std::string_view text, const Where& where = {});  // Replaces what it held.
+void Paste(const Which& which, std::string_view text,
+           const Where& where = {});  // The same, by the clipboard.
 std::string Text(const Which& which, const Where& where = {});
 bool IsChecked(const Which& which, const Where& where = {});
 bool IsEnabled(const Which& which, const Where& where = {});

@@ -89,10 +89,10 @@ void SendClick(QWidget& widget, QPoint position, Qt::KeyboardModifiers modifiers
     SendMouse(widget, QEvent::MouseButtonRelease, Qt::LeftButton, position, modifiers);
 }
 
-void SendKeyStroke(QWidget& widget, Qt::Key key) {
-    qt_handleKeyEvent(widget.window()->windowHandle(), QEvent::KeyPress, key, {});
+void SendKeyStroke(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    qt_handleKeyEvent(widget.window()->windowHandle(), QEvent::KeyPress, key, modifiers);
     if (QWindow* focused = QApplication::focusWindow())
-        qt_handleKeyEvent(focused, QEvent::KeyRelease, key, {});
+        qt_handleKeyEvent(focused, QEvent::KeyRelease, key, modifiers);
 }
 
 void MoveMouse(Point position, const Where& where) {

@@ -28,6 +28,6 @@ bool MakeActive(QWidget& window);
 void SendMouse(QWidget& widget, QEvent::Type type, Qt::MouseButton button, QPoint position,
                Qt::KeyboardModifiers modifiers = {});
 void SendClick(QWidget& widget, QPoint position, Qt::KeyboardModifiers modifiers = {});
-void SendKeyStroke(QWidget& widget, Qt::Key key);
+void SendKeyStroke(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
 }  // namespace qz::ui::driver
