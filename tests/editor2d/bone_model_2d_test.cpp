@@ -93,7 +93,11 @@ TEST_F(BoneModel2DScenario, ABoneModelIsBuiltKeyedPlayedSavedAndReopenedOnAnyScr
     Drag(MouseButton::LEFT, OnView({0, 0}), OnView({-80, 0}));
     EXPECT_THAT(model.bones[1].rest.position, IsAt(-80, 0));
     Rest();
+    // The band goes by what is drawn, wherever the view has been panned to.
     ChooseSubMode("ウエイト");
+    const Rect unpanned = MainLogicalScreen();
+    Drag(MouseButton::MIDDLE, {260, 160}, {290, 180});
+    ASSERT_NE(MainLogicalScreen().x, unpanned.x);
     BandAround({-80, 0});
     Type(WeightControl::BONE_A, "1");
     Type(WeightControl::BONE_B, "7");
