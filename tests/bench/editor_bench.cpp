@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include "app/idle_pass.h"
 #include "app/mode_switch.h"
 #include "app/program.h"
 #include "bench/budget.h"
@@ -10,9 +11,11 @@
 #include "render/device_types.h"
 #include "render/primitives.h"
 #include "render/renderer.h"
+#include "render/textures.h"
 #include "shell/context.h"
 #include "shell/model_files.h"
 #include "shell/picking.h"
+#include "shell/playback.h"
 #include "shell/undo.h"
 #include "shell/view_drawing.h"
 #include "shell/view_fit.h"
@@ -107,7 +110,53 @@ void DrawFrontViewFloor(benchmark::State& state) {
 }
 BENCHMARK(DrawFrontViewFloor);
 
+// The full model flattened onto the logical screen and bound half to the root and half to a bone that turns
+// through the motion.
+BoneModel2D BentFlatModel() {
+    const PolyModel source = WithTexture(FullModel(), "");
+    BoneModel2D model;
+    static_cast<Mesh&>(model) = source;
+    for (const Vec3 position : source.positions)
+        model.positions.push_back({std::trunc(24 * position.x), std::trunc(240 - 24 * position.y)});
+    model.weights.assign(model.positions.size(),
+                         {.boneA = 1, .boneB = 0, .weight = 0.5f, .automatic = false});
+    model.bones[1].rest.position = {0, 240};
+    KeyTrack<Keyframe<Transform2D>>& track = model.bones[1].tracks.Edit(0);
+    track = {{.frame = 0}, {.frame = 30, .value = {.rotation = 30}}};
+    return model;
+}
+
+// The 2D editor's motion sub-mode playing that motion with its dialogs open: each frame poses the bones,
+// skins the model, draws it and repaints the timeline as often as the loop does.
+struct Playing2D {
+    TempFolder folder;
+    Program program{folder.Root()};
+
+    Playing2D() {
+        SwitchMode(MODE_2D_MODEL);
+        ControllerOf(MODE_2D_MODEL).leave();
+        Mode().sub = SUBMODE_2D_MOTION;
+        ControllerOf(MODE_2D_MODEL).enter();
+        *CurrentBoneModel2D() = BentFlatModel();
+        CurrentBoneModel2D()->inUse = true;
+        BoneModel2DTextures(0)[1].texture = {Chequers(), gpu::Texture::Levels::MIPMAPS};
+        StartPlayback();
+        SetVsync(false);
+    }
+};
+
+void PlayBoneModel2D(benchmark::State& state) {
+    const Playing2D playing;
+    MeasureFrames(state, [] {
+        ui::ProcessEvents();
+        RunIdlePass();
+    });
+}
+BENCHMARK(PlayBoneModel2D);
+
 const Budgets kBudgets{
+    RatioBudget("A 2D model of 10,000 quads playing in its editor, to the floor of its triangles",
+                "PlayBoneModel2D", 1.5, "DrawFlatModelFloor"),
     RatioBudget("The Front view of a full model with its overlay, to the floor of its lines", "DrawFrontView",
                 1.25, "DrawFrontViewFloor"),
     TimeBudget("Pick a face and a vertex of a full model", "Pick", 2ms),

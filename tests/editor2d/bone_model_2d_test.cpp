@@ -3,6 +3,8 @@
 #include "resources/modeling_3d.h"
 #include "resources/node_list.h"
 #include "resources/rigging.h"
+#include "resources/texture_2d.h"
+#include "shell/context.h"
 #include "shell/key_timeline_picture.h"
 #include "shell/view_camera.h"
 #include "support/matchers.h"
@@ -77,8 +79,11 @@ TEST_F(BoneModel2DScenario, ABoneModelIsBuiltKeyedPlayedSavedAndReopenedOnAnyScr
     Rest();
     PickRow(GroupControl::TEXTURE, 1, "グループ");
     Click(GroupControl::APPLY, "グループ");
+    // The texture list, not yet showing the group's new texture, does not take it back.
     Click("正面( Ｚ方向 )", "テクスチャ");
     EXPECT_TRUE(IsGreen(ShownAt({-80, 0})));
+    EXPECT_EQ(Context().currentTexture, 1);
+    EXPECT_THAT(SelectedRows(TextureControl::TEXTURES, "テクスチャ"), testing::ElementsAre(1));
 
     // The circle keeps a bone of its own in the middle.
     ChooseSubMode("ボーン");
@@ -88,7 +93,11 @@ TEST_F(BoneModel2DScenario, ABoneModelIsBuiltKeyedPlayedSavedAndReopenedOnAnyScr
     Drag(MouseButton::LEFT, OnView({0, 0}), OnView({-80, 0}));
     EXPECT_THAT(model.bones[1].rest.position, IsAt(-80, 0));
     Rest();
+    // The band goes by what is drawn, wherever the view has been panned to.
     ChooseSubMode("ウエイト");
+    const Rect unpanned = MainLogicalScreen();
+    Drag(MouseButton::MIDDLE, {260, 160}, {290, 180});
+    ASSERT_NE(MainLogicalScreen().x, unpanned.x);
     BandAround({-80, 0});
     Type(WeightControl::BONE_A, "1");
     Type(WeightControl::BONE_B, "7");

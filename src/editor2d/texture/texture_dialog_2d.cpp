@@ -1,5 +1,7 @@
 #include "editor2d/texture/texture_dialog_2d.h"
 
+#include <utility>
+
 #include "base/format.h"
 #include "model/uv_edit.h"
 #include "model/uv_mapping.h"
@@ -27,10 +29,17 @@ constexpr int kSlot = 0;
 
 struct TextureDialog2DState {
     ToolDialog dialog;
+    // The row that the list last showed or was clicked to: a command takes the list's row only when the
+    // user moved it, as the group dialog may have changed the current texture since the list was filled.
+    int listedTexture = -1;
 };
 
+TextureDialog2DState& State() {
+    return StateOf<TextureDialog2DState>();
+}
+
 ToolDialog& TextureDialog() {
-    return StateOf<TextureDialog2DState>().dialog;
+    return State().dialog;
 }
 
 PolyGroup* CurrentGroup() {
@@ -83,13 +92,14 @@ void ShowTextures(ui::Dialog& dialog) {
         return;
     dialog.SetRows(TEXTURES, TextureRows(*model));
     dialog.SelectRow(TEXTURES, Context().currentTexture);
+    State().listedTexture = Context().currentTexture;
     CenterNewTexture(dialog);
     ShowProjection(dialog);
 }
 
 void TakeChosenTexture(ui::Dialog& dialog, ui::Id /*command*/) {
     const int row = dialog.CurrentRow(TEXTURES);
-    if (row < 0 || row == Context().currentTexture)
+    if (row < 0 || row == std::exchange(State().listedTexture, row) || row == Context().currentTexture)
         return;
     Context().currentTexture = row;
     CenterNewTexture(dialog);
