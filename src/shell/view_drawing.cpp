@@ -20,7 +20,8 @@ ModelDisplay DisplayForMode() {
     return {.restPose3D = mode.main == MODE_PREVIEW || (restPose && EditsPolyModel(mode.sub)),
             .restPose2D = restPose && EditsBoneModel2D(mode.sub),
             .posedPlanarShadows = mode.main == MODE_MOVIE,
-            .objects3D = !EditsPolyModel(mode.sub),
+            // An object is a document of its sub-mode, which nothing else shows.
+            .objects3D = mode.sub == SUBMODE_3D_OBJECT,
             .lighting = Options().light,
             .selectedBone = Context().selectedBone,
             .texturedWeights = Mouse().left,

@@ -108,6 +108,10 @@ TEST_F(Objects, AnObjectOfThreePartsIsPosedPlayedSavedAndReopened) {
     EXPECT_EQ(Object().parts, parts);
     EXPECT_EQ(Object().motions, motions);
     EXPECT_NE(LookAt(kPartCenter), kBackground);
+
+    // The object belongs to its sub-mode, and shows in no other mode.
+    Click("プレビュー", "編集モード");
+    EXPECT_EQ(LookAt(kPartCenter), kBackground);
 }
 
 TEST_F(Objects, TheListDeletesRefusesAndStartsNewPartsFresh) {
