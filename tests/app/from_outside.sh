@@ -13,11 +13,16 @@ cd "$base"
 
 export LC_ALL=C.UTF-8
 
-wait_until() {
-    for _ in {1..1200}; do
+# Tries for up to a minute, or for the number of twentieths of a second in TRIES.
+try_until() {
+    for ((try = 0; try < ${TRIES:-1200}; ++try)); do
         "$@" && return
         sleep 0.05
     done
+    return 1
+}
+wait_until() {
+    try_until "$@" && return
     echo "timed out: $*" >&2
     exit 1
 }
@@ -34,7 +39,13 @@ click_main_at() { xdotool mousemove --window "$main" "$1" "$2" click 1; }
 
 # Prints the colour in the middle of the picture, as "blue green red".
 render() {
-    click_main_at 110 8
+    # On a machine that is busy with other tests, the desktop can hand the main window the focus back before
+    # the window takes clicks again after a file dialog, and the click is lost: then it is clicked once more.
+    local click
+    for click in 1 2 3; do
+        click_main_at 110 8
+        TRIES=200 try_until is_active "レンダリング" && break
+    done
     wait_until is_active "レンダリング"
     xdotool key ctrl+a type "$1"
     xdotool key Return
