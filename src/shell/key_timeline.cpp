@@ -80,7 +80,9 @@ void HandleMove(auto& document, int node) {
     if (mouse.LeftAlone())
         Scrub(document);
     else if (mouse.middle && !mouse.right && !Mode().editorPlaying)
-        DragKey(document, node, timeline.view.KeyDragStep(mouse.delta.x));
+        DragKey(document, node,
+                kIs<decltype(document), PolyModel> ? timeline.view.BoneKeyDragStep(mouse.delta.x)
+                                                   : timeline.view.KeyDragStep(mouse.delta.x));
     else if (mouse.right && !mouse.middle)
         timeline.view.Pan(mouse.delta);
 

@@ -31,6 +31,8 @@ struct Sheet {
     int length = 0;
     int key = 0;
     bool playing = false;
+    // A 3D object's single row is ruled off as part of the header.
+    int headerLines = 1;
 };
 
 std::vector<Row> RowsOf(const Object3D& object, int /*selected*/) {
@@ -125,7 +127,8 @@ private:
         constexpr int kFramesPerMark = 60;
         constexpr int kTextTop = 6;
         painter_.FillBox({}, {painter_.Width(), header_}, kBlack);
-        DrawAcross(0, header_, kWhite);
+        for (int line = 0; line < sheet.headerLines; ++line)
+            DrawAcross(0, header_ + line * rowHeight_, kWhite);
         const int first = std::max(view_.FrameAt(names_) / kFramesPerMark, 1) * kFramesPerMark;
         for (int frame = first; frame <= view_.FrameAt(painter_.Width()); frame += kFramesPerMark) {
             if (const int x = view_.XOf(frame); x >= names_) {
@@ -175,8 +178,9 @@ void PaintMovieKeyTimeline(PanelPainter& painter, const TimelineView& view, cons
 void PaintKeyTimeline(PanelPainter& painter, const TimelineView& view, std::optional<int> hoveredRow) {
     VisitAnimatedDocument([&](const auto& document, int node) {
         const int frame = document.playhead.frame;
-        const Sheet sheet{RowsOf(document, node), frame, CurrentMotion(document).length,
-                          CurrentKey(KeysOf(document, node), frame), Mode().editorPlaying};
+        const Sheet sheet{RowsOf(document, node),         frame,
+                          CurrentMotion(document).length, CurrentKey(KeysOf(document, node), frame),
+                          Mode().editorPlaying,           kIs<decltype(document), Object3D> ? 2 : 1};
         SheetPainter(painter, view, kKeyTimelineGeometry).Paint(sheet, hoveredRow);
     });
 }

@@ -30,6 +30,14 @@ int TimelineView::KeyDragStep(int dx) const {
     return step != 0 ? step : std::clamp(dx, -1, 1);
 }
 
+int TimelineView::BoneKeyDragStep(int dx) const {
+    // 0.08 of a zoom step a pixel.
+    constexpr int kPerPixel = 2;
+    constexpr int kPixels = 25;
+    const int step = static_cast<int>(int64_t{dx} * zoom * kPerPixel / kPixels);
+    return step != 0 ? step : std::clamp(dx, -1, 1);
+}
+
 int ShiftedFrame(int frame, int step) {
     return TruncateToInt(std::max(static_cast<double>(frame) + step, 0.0));
 }

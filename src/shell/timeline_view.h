@@ -19,6 +19,8 @@ struct TimelineView {
 
     // How many frames a key goes when it is dragged by `dx` pixels: at least one, unless that is 0.
     int KeyDragStep(int dx) const;
+    // The same for the keys of a 3D model's bones, which go a little slower.
+    int BoneKeyDragStep(int dx) const;
 };
 
 // Where a key at this frame lands after such a step. Never before frame 0.

@@ -238,6 +238,40 @@ TEST_F(Motions, MotionsAreCopiedFrozenAndMovedByQzm) {
     Click("停止(A)", kTools);
 }
 
+TEST_F(Motions, TheWheelStepsBetweenKeysAndF8TakesThemBackToRest) {
+    ChooseSubMode("モーション");
+    SelectBoneAt(4);
+    const Transform3D turned{.rotation = NormalizeQuaternion({0, 0, 0.5f, 1})};
+    Model().bones[2].tracks.Edit(0) = {{0, {}}, {30, turned}, {50, {.position = {1, 0, 0}}}};
+    Model().bones[3].tracks.Edit(0) = {{0, {}}, {50, turned}};
+    Scrub(40);
+
+    // Forward goes to the selected bone's key before the playhead, back to the one after it, in the views
+    // and over the timeline alike; the fields show the key that is reached.
+    const struct {
+        double notches;
+        const char* where;
+        int frame;
+    } kTurns[] = {{1, nullptr, 30},  {1, kTimeline, 0},   {1, nullptr, 0},
+                  {-1, nullptr, 30}, {-1, kTimeline, 50}, {-1, nullptr, 50}};
+    for (const auto& turn : kTurns) {
+        TurnWheel(turn.notches, turn.where ? Where(turn.where) : Where());
+        Rest();
+        EXPECT_EQ(Model().playhead.frame, turn.frame) << turn.notches << " after " << turn.frame;
+    }
+    EXPECT_EQ(Text(MotionTool::X, kTools), "1.000");
+
+    // F8 takes every key at the playhead back to rest, and records no step.
+    const std::vector<std::string> labels = UndoLabels();
+    PressKey(Key::F8);
+    Rest();
+    EXPECT_EQ(Model().bones[2].tracks[0][2], (BoneKey3D{50, {}}));
+    EXPECT_EQ(Model().bones[3].tracks[0][1], (BoneKey3D{50, {}}));
+    EXPECT_EQ(Model().bones[2].tracks[0][1], (BoneKey3D{30, turned}));
+    EXPECT_EQ(Text(MotionTool::X, kTools), "0.000");
+    EXPECT_EQ(UndoLabels(), labels);
+}
+
 TEST_F(Motions, KeysAreRefusedOnAFullTrackAndPastedOnlyAfterACopy) {
     ChooseSubMode("モーション");
     SelectBoneAt(4);

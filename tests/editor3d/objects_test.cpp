@@ -2,8 +2,10 @@
 #include "resources/motions.h"
 #include "resources/node_list.h"
 #include "resources/objects_3d.h"
+#include "shell/bone_marks.h"
 #include "shell/key_timeline_picture.h"
 #include "shell/views.h"
+#include "support/matchers.h"
 #include "support/pixels.h"
 #include "support/sample_models.h"
 #include "support/scenario/scenario.h"
@@ -112,6 +114,37 @@ TEST_F(Objects, AnObjectOfThreePartsIsPosedPlayedSavedAndReopened) {
     // The object belongs to its sub-mode, and shows in no other mode.
     Click("プレビュー", "編集モード");
     EXPECT_EQ(LookAt(kPartCenter), kBackground);
+}
+
+TEST_F(Objects, TheWheelStepsBetweenTheObjectsKeys) {
+    AddPart();
+    Object().motions[0].keyFrames = {0, 30, 60};
+    Object().parts[1].tracks.Edit(0) = {{}, {.position = {1, 0, 0}}, {.position = {2, 0, 0}}};
+    ClickMouse(MouseButton::LEFT, OnTimeline(45), kTimeline);
+    Rest();
+    ASSERT_EQ(Object().playhead.frame, 45);
+
+    const struct {
+        double notches;
+        const char* where;
+        int frame;
+    } kTurns[] = {{1, nullptr, 30},    {1, kTimeline, 0}, {1, nullptr, 0},
+                  {-1, kTimeline, 30}, {-1, nullptr, 60}, {-1, nullptr, 60}};
+    for (const auto& turn : kTurns) {
+        TurnWheel(turn.notches, turn.where ? Where(turn.where) : Where());
+        Rest();
+        EXPECT_EQ(Object().playhead.frame, turn.frame) << turn.notches << " after " << turn.frame;
+    }
+    EXPECT_THAT(PlaceOfJoint(Object().poses[1], BonePlace::POSED), IsAt(2, 0, 0));
+
+    // F8 is for the keys of a 3D model, not for those of an object.
+    const std::vector<Object3DPart> parts = Object().parts;
+    PressKey(Key::F8);
+    Rest();
+    EXPECT_EQ(Object().parts, parts);
+
+    // The object's one row is ruled off with the header.
+    EXPECT_EQ(Look(kTimeline).At(300, kTimelineHeaderHeight + kTimelineRowHeight), (Rgba{255, 255, 255}));
 }
 
 TEST_F(Objects, TheListDeletesRefusesAndStartsNewPartsFresh) {
