@@ -338,6 +338,70 @@ TEST_F(MovieMode, ASoundKeySoundsAtItsFrame) {
     EXPECT_TRUE(speaker.AwaitTone(1500));
 }
 
+TEST_F(MovieMode, TheMusicPlaysWithTheMovieAndStartsAgainWhenTheMovieDoes) {
+    Loudspeaker speaker;
+    Pick(0, 0);
+    boxes->AnswerPath(folder.Put("music.mid", MidiNoteFile()));
+    Click("BGM選択", "シーン");
+    SetRange(0, 30);
+    Click(PLAY, kTimeline);
+    ASSERT_TRUE(speaker.AwaitTone(kMidiNoteHertz));
+    while (HoldsTone(speaker.Listen(0.1), kMidiNoteHertz))
+        continue;
+    Pass(31);
+    EXPECT_EQ(Playback().frame, 0) << "round again";
+    EXPECT_TRUE(speaker.AwaitTone(kMidiNoteHertz)) << "and the music with it";
+    Click(STOP, kTimeline);
+    speaker.Skip();
+    EXPECT_FALSE(HoldsTone(speaker.Listen(0.6), kMidiNoteHertz));
+}
+
+TEST_F(MovieMode, TheTimelineMousePicksAndMovesKeysAndTheLengthStaysWithinTheTables) {
+    const auto at = [](int row, int frame) {
+        return Point{kMovieNamesX + frame * 10 / 4 + 1, 28 + row * 25 + 12};
+    };
+    const auto middleDrag = [&](Point from, int dx) {
+        PressMouse(MouseButton::MIDDLE, from, kTimeline);
+        MoveMouse({from.x + dx, from.y}, kTimeline);
+        ReleaseMouse(MouseButton::MIDDLE, {from.x + dx, from.y}, kTimeline);
+        Rest();
+    };
+    const auto cameraFrames = [&] {
+        std::vector<int> frames;
+        for (const MovieKey& key : Movie().items[1].keys)
+            frames.push_back(key.frame);
+        return frames;
+    };
+    Pick(1, 20);
+    Click(CREATE_KEY, kTimeline);
+    middleDrag(at(1, 20), 30);
+    EXPECT_THAT(cameraFrames(), ElementsAre(0, 30)) << "30 pixels at zoom 4 are 10 frames";
+    EXPECT_EQ(Playback().frame, 30);
+    Pick(1, 0);
+    middleDrag(at(1, 0), 12);
+    EXPECT_THAT(cameraFrames(), ElementsAre(0, 4, 30)) << "the first key stays, and a copy moves";
+
+    ClickMouse(MouseButton::LEFT, {kMovieNamesX / 2, 28 + 12}, kTimeline);
+    Rest();
+    EXPECT_EQ(Context().layer, 0) << "a click on a name picks its item";
+    EXPECT_EQ(Playback().frame, 0);
+    ClickMouse(MouseButton::LEFT, {kMovieNamesX + 50, 28 + 25 + 12}, kTimeline);
+    Rest();
+    EXPECT_EQ(Context().layer, 1);
+    EXPECT_EQ(Playback().frame, 20);
+
+    for (const auto& [typed, length] : {std::pair{"0", 1}, {"20000", kMaxMovieLength}, {"90", 90}}) {
+        Type(LENGTH, typed, kTimeline);
+        Click(APPLY_LENGTH, kTimeline);
+        Rest();
+        EXPECT_EQ(Movie().length, length) << typed;
+        EXPECT_EQ(Playback().rangeEnd, length) << typed;
+        EXPECT_EQ(Text(RANGE_END, kTimeline), std::to_string(length)) << typed;
+        EXPECT_LT(Playback().rangeStart, length) << typed;
+    }
+    EXPECT_EQ(Playback().frame, 1) << "the frame stays within the shortest length";
+}
+
 TEST_F(MovieMode, RefusesAnEighteenthItemAndAQzaItemWithoutAnObjectSlot) {
     for (int item = 2; item < 8; ++item)
         Add("効果音 追加");
