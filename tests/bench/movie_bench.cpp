@@ -22,14 +22,14 @@ using Clock = std::chrono::steady_clock;
 constexpr int kMovieFrames = 180;
 constexpr double kMovieSeconds = 3.0;
 
-// The movie editor with a movie of the full model, which the camera circles.
+// The movie editor with a movie of one model, which the camera passes by.
 struct MovieEditing {
     TempFolder folder;
     Program program{folder.Root()};
 
-    explicit MovieEditing(bool vsync) {
+    MovieEditing(bool vsync, const PolyModel& model) {
         SwitchMode(MODE_MOVIE);
-        folder.Put("full.QZP", *WriteQzp(FullModel()));
+        folder.Put("full.QZP", *WriteQzp(model));
         MovieDocument movie;
         movie.length = kMovieFrames;
         movie.items.push_back({.kind = MOVIE_ITEM_QZP, .fileName = "full.QZP"});
@@ -54,9 +54,11 @@ struct MovieEditing {
     }
 };
 
-// Movies are timed by presents, which are paced to 60 a second with vertical sync on.
+// Movies are timed by presents, which are paced to 60 a second with vertical sync on. This measures the
+// pacing, and so the frames are drawn in much less than their time: on the software renderer a full model
+// takes more.
 void PlayMoviePaced(benchmark::State& state) {
-    const MovieEditing editing(true);
+    const MovieEditing editing(true, SquareModel({0.0f, 10.0f, 0.0f}, 10.0f));
     double seconds = 0.0;
     while (state.KeepRunning()) {
         seconds = editing.Seconds([] { PlayMovie(0, kMovieFrames, false); });
@@ -67,14 +69,14 @@ void PlayMoviePaced(benchmark::State& state) {
 BENCHMARK(PlayMoviePaced)->UseManualTime()->Iterations(1)->Repetitions(3);
 
 void PlayMovieUnpaced(benchmark::State& state) {
-    const MovieEditing editing(false);
+    const MovieEditing editing(false, FullModel());
     while (state.KeepRunning())
         state.SetIterationTime(editing.Seconds([] { PlayMovie(0, kMovieFrames, false); }));
 }
 BENCHMARK(PlayMovieUnpaced)->UseManualTime()->Iterations(1);
 
 void RecordMovieUncompressed(benchmark::State& state) {
-    const MovieEditing editing(false);
+    const MovieEditing editing(false, FullModel());
     ui::driver::Boxes boxes;
     while (state.KeepRunning()) {
         boxes.AnswerCompression({media::Compressor::NONE});
