@@ -402,6 +402,17 @@ TEST_F(MovieMode, TheTimelineMousePicksAndMovesKeysAndTheLengthStaysWithinTheTab
     EXPECT_EQ(Playback().frame, 1) << "the frame stays within the shortest length";
 }
 
+TEST_F(MovieMode, TheToolDialogShowsTheCurvesOfAModelItem) {
+    folder.Put("square.QZP", *WriteQzp(SquareModel({}, 4)));
+    MovieDocument movie;
+    movie.items.push_back({.kind = MOVIE_ITEM_QZP, .curves = {.move = false}, .fileName = "square.QZP"});
+    FileMenu("読み込み ( QZV ) ムービーファイル", folder.Put("curves.QZV", *WriteQzv(movie)));
+    Pick(2, 0);
+    EXPECT_EQ(Text(MovieToolControl::MOVE_CURVE, "ムービー"), kMoveLine);
+    EXPECT_EQ(Text(MovieToolControl::ROTATION_CURVE, "ムービー"), kRotationCurve);
+    EXPECT_FALSE(IsEnabled(MovieToolControl::MOVE_CURVE, "ムービー"));
+}
+
 TEST_F(MovieMode, RefusesAnEighteenthItemAndAQzaItemWithoutAnObjectSlot) {
     for (int item = 2; item < 8; ++item)
         Add("効果音 追加");

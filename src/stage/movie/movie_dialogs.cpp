@@ -243,7 +243,7 @@ std::string SoundRow(int slot) {
                                 : Format(kMovieSoundInFolderRow, slot, sound.folder, sound.path);
 }
 
-void ShowSounds(ui::Dialog& dialog) {
+void FillMovieSoundList(ui::Dialog& dialog) {
     std::vector<std::string> rows;
     rows.reserve(kMaxMovieSounds);
     for (int slot = 0; slot < kMaxMovieSounds; ++slot)
@@ -290,7 +290,7 @@ void ApplySound(ui::Dialog&) {
         key->number = MovieEditor().soundSlot;
 }
 
-void ShowMessages(ui::Dialog& dialog) {
+void FillMovieMessageList(ui::Dialog& dialog) {
     const std::vector<std::string>& messages = Movie().messages;
     std::vector<std::string> rows{Format(kMovieNoMessageRow, 0)};
     for (int slot = 1; slot < kMaxMovieMessages; ++slot)
@@ -356,17 +356,17 @@ void OpenMovieItemDialogs() {
                                   }}}});
     const auto afterSound = [](ui::Dialog& dialog, const ui::DialogAction& action) {
         action(dialog);
-        ShowSounds(dialog);
+        FillMovieSoundList(dialog);
     };
     OpenItemDialog(MOVIE_ITEM_SOUND, kMovieSoundDialog,
-                   {.refresh = ShowSounds,
+                   {.refresh = FillMovieSoundList,
                     .anyCommand = ReadSoundRow,
                     .commands = {{APPLY, [=](ui::Dialog& d) { afterSound(d, ApplySound); }},
                                  {SOUND_FOLDER, [=](ui::Dialog& d) { afterSound(d, ChooseSoundFolder); }},
                                  {SOUND_FILE, [=](ui::Dialog& d) { afterSound(d, ChooseSoundFile); }}}});
     OpenItemDialog(
         MOVIE_ITEM_MESSAGE, kMovieMessageDialog,
-        {.refresh = ShowMessages, .anyCommand = ReadMessageRow, .commands = {{APPLY, ApplyMessage}}});
+        {.refresh = FillMovieMessageList, .anyCommand = ReadMessageRow, .commands = {{APPLY, ApplyMessage}}});
     ShowMovieItemDialog();
 }
 

@@ -74,7 +74,7 @@ void ReachEnd() {
         Playback().frame = Playback().rangeStart;
         MovieEditor().freshStart = true;
         StartBgm();
-        TickMovie();
+        TickEditorMoviePlayback();
     } else {
         StopMovie();
     }
@@ -137,7 +137,7 @@ void StopMovie() {
     ResetFrameTimer();
 }
 
-void TickMovie() {
+void TickEditorMoviePlayback() {
     MoviePlayback& playback = Playback();
     MovieEditorState& editor = MovieEditor();
     if (!std::exchange(editor.freshStart, false)) {
