@@ -83,18 +83,17 @@ const Menu kMovieMenu = EditorMenu(
      }),
      {MovieCommand::OPEN_RENDER, "レンダリング"}});
 
-const DialogTemplate kMovieToolDialog{"MOVIE_DLG", "ムービー", Column{
+// Each tool over its curve, so that the dialog stays low enough for the timeline on a small desktop.
+const DialogTemplate kMovieToolDialog{"MOVIE_DLG", "ムービー", Grid{3, {
     Toggle{MovieToolControl::MOVE, "移動(T)"},
     Toggle{MovieToolControl::ROTATE, "回転(R)"},
     Toggle{MovieToolControl::SCALE, "拡縮(G)"},
-    Disabled(Column{
-        Button{kNoId, "移動 : 曲線"},
-        Button{kNoId, "回転 : 曲線"},
-        Button{kNoId, "拡大 : 曲線"},
-        Button{kNoId, "アンドゥ"},
-        Button{kNoId, "リドゥ"},
-    }),
-}};
+    Disabled(Button{MovieToolControl::MOVE_CURVE, kMoveCurve}),
+    Disabled(Button{MovieToolControl::ROTATION_CURVE, kRotationCurve}),
+    Disabled(Button{kNoId, "拡大 : 曲線"}),
+    Disabled(Button{kNoId, "アンドゥ"}),
+    Disabled(Button{kNoId, "リドゥ"}),
+}}};
 
 const DialogTemplate kMovieTimelineDialog{"MOVIE_KEY_DLG", "キーフレーム", Column{
     Row{
@@ -123,6 +122,7 @@ const DialogTemplate kMovieTimelineDialog{"MOVIE_KEY_DLG", "キーフレーム",
         Edit{MovieTimelineControl::RANGE_START, 6}, Label{"～"}, Edit{MovieTimelineControl::RANGE_END, 6},
         CheckBox{MovieTimelineControl::LOOP, "繰り返し"},
         CheckBox{MovieTimelineControl::CHAIN, "次のQZVへ(編集用)"},
+        Space{},
     },
     Canvas{{620, 120}},
 }, {.resizable = true}};

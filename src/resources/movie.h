@@ -20,8 +20,12 @@ enum class MovieCommand {
 };
 extern const ui::Menu kMovieMenu;
 
-// The manipulation modes are the TransformTool's.
-enum class MovieToolControl { MOVE, ROTATE, SCALE };
+// The manipulation modes are the TransformTool's. The curve buttons show the current item's curve flags.
+enum class MovieToolControl { MOVE, ROTATE, SCALE, MOVE_CURVE, ROTATION_CURVE };
+inline constexpr std::string_view kMoveCurve = "移動 : 曲線";
+inline constexpr std::string_view kMoveLine = "移動 : 直線";
+inline constexpr std::string_view kRotationCurve = "回転 : 曲線";
+inline constexpr std::string_view kRotationLine = "回転 : 直線";
 extern const ui::DialogTemplate kMovieToolDialog;
 
 enum class MovieTimelineControl {

@@ -14,6 +14,7 @@
 #include "shell/file_access.h"
 #include "shell/folders.h"
 #include "shell/model_files.h"
+#include "shell/movie_files.h"
 #include "shell/slots.h"
 #include "shell/view_drawing.h"
 
@@ -42,22 +43,22 @@ void ForEachModelOf(const CollisionMap& map, const auto& visit) {
     }
 }
 
-Path FileNamedByMovie(const Path& movie, std::string_view storedName) {
-    const Path beside = FileNamedBy(movie, storedName);
-    return FileExists(beside) ? beside : FindStoredFile(Folders().data, storedName).value_or(beside);
+// Where none is found, a path whose loading fails under the stored name.
+Path MovieFileOf(const Path& movie, std::string_view folder, std::string_view stored) {
+    return FindMovieFile(movie.parent_path(), folder, stored).value_or(FileNamedBy(movie, stored));
 }
 
 void LoadMovieSounds(const std::vector<MovieSound>& sounds, const Path& movie) {
     for (int index = 1; index < CountOf(sounds); ++index) {
         if (sounds[index].path.empty())
             continue;
-        const Path path = FileNamedByMovie(movie, sounds[index].path);
+        const Path path = MovieFileOf(movie, sounds[index].folder, sounds[index].path);
         Succeeded(LoadSoundSlot(index, path), path, "WAV");
     }
 }
 
 void LoadMovieMedia(int index, const MovieItem& item, const Path& movie) {
-    const Path path = FileNamedByMovie(movie, item.fileName);
+    const Path path = MovieFileOf(movie, item.folder, item.fileName);
     if (item.kind == MOVIE_ITEM_IMAGE && !LoadImageSlot(ImageHandles()[index], path))
         ShowFileError({FileFault::CANNOT_OPEN}, path);
     else if (item.kind == MOVIE_ITEM_QZA && index < kObject2DSlotCount)

@@ -1,5 +1,7 @@
 #include "shell/key_timeline_picture.h"
 
+#include <optional>
+
 #include "render/primitives.h"
 #include "resources/motions.h"
 #include "resources/movie.h"
@@ -29,7 +31,7 @@ struct Sheet {
     std::vector<Row> rows;
     int frame = 0;
     int length = 0;
-    int key = 0;
+    std::optional<int> key;  // None where the dialog shows the frame itself, as the movie's does.
     bool playing = false;
     // A 3D object's single row is ruled off as part of the header.
     int headerLines = 1;
@@ -136,8 +138,10 @@ private:
                 painter_.DrawLine({x + 1, header_ - 4}, {x + 1, header_}, kWhite);
             }
         }
-        painter_.DrawText({5, kTextTop}, Format("Key %d", sheet.key));
-        painter_.DrawText({72, kTextTop}, Format("Frame %d", sheet.frame));
+        if (sheet.key) {
+            painter_.DrawText({5, kTextTop}, Format("Key %d", *sheet.key));
+            painter_.DrawText({72, kTextTop}, Format("Frame %d", sheet.frame));
+        }
     }
 
     PanelPainter& painter_;
@@ -168,9 +172,7 @@ std::vector<Row> RowsOf(const MovieDocument& movie, int current) {
 
 void PaintMovieKeyTimeline(PanelPainter& painter, const TimelineView& view, const MovieDocument& movie,
                            const MoviePlayback& playback, int currentItem) {
-    const MovieItem* item = IsIndexOf(currentItem, movie.items) ? &movie.items[currentItem] : nullptr;
-    const Sheet sheet{RowsOf(movie, currentItem), playback.frame, movie.length,
-                      item ? std::max(LocateMovieKey(item->keys, playback.frame).key, 0) : 0,
+    const Sheet sheet{RowsOf(movie, currentItem), playback.frame, movie.length, std::nullopt,
                       playback.state == MOVIE_PLAYING};
     SheetPainter(painter, view, kMovieTimelineGeometry).Paint(sheet, std::nullopt);
 }

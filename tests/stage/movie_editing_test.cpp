@@ -1,8 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "shell/folders.h"
+#include "shell/movie_files.h"
 #include "stage/movie/movie_items.h"
 #include "stage/movie/movie_keys.h"
-#include "stage/movie/movie_media.h"
 #include "support/temp_folder.h"
 
 namespace qz {
@@ -111,24 +112,38 @@ TEST(MovieItems, LengthsIntervalsFramesAndRangesStayWithinTheTables) {
         EXPECT_EQ(ReadWholeNumber(text), number) << text;
 }
 
-TEST(MovieMedia, AFileIsFoundWhereItWasPickedThenBesideTheMovieThenInTheData) {
+// The data folder of the program is a module's state, which the test sets and leaves as it found it.
+TEST(MovieMedia, AFileIsFoundAsStoredThenWhereItWasPickedThenBesideTheMovieThenInTheData) {
     TempFolder folder;
+    const FolderState before = Folders();
+    Folders().data = folder / "data";
     const Path picked = folder.Put("picked/a.wav", "p");
     folder.Put("movie/a.wav", "m");
     folder.Put("movie/b.wav", "m");
     folder.Put("data/b.wav", "d");
     folder.Put("data/c.wav", "d");
-    MovieFolders folders;
-    EXPECT_EQ(RememberPicked(folders, picked), "a.wav");
-    const auto find = [&](std::string_view stored) {
-        return FindMovieFile(folders, folder / "movie", folder / "data", stored);
+    folder.Put("data/sub/e.QZV", "d");
+    const std::string pickedFolder = StoredFolderOf(picked.parent_path());
+    EXPECT_EQ(pickedFolder, "..\\picked");
+    const auto find = [&](std::string_view where, std::string_view stored) {
+        return FindMovieFile(folder / "movie", where, stored);
     };
-    EXPECT_EQ(find("a.wav"), picked);
-    EXPECT_EQ(find("C:\\old\\place\\b.wav"), folder / "movie/b.wav");
-    EXPECT_EQ(find("c.wav"), folder / "data/c.wav");
-    EXPECT_EQ(find((folder / "movie/a.wav").string()), folder / "movie/a.wav") << "a whole path that exists";
-    EXPECT_EQ(find("d.wav"), std::nullopt);
-    EXPECT_EQ(find(""), std::nullopt);
+    EXPECT_EQ(find(pickedFolder, "A.WAV"), picked);
+    EXPECT_EQ(find("", "a.wav"), folder / "movie/a.wav");
+    EXPECT_EQ(find(pickedFolder, "C:\\old\\place\\b.wav"), folder / "movie/b.wav");
+    EXPECT_EQ(find("", "c.wav"), folder / "data/c.wav");
+    EXPECT_EQ(find("", (folder / "picked/a.wav").string()), picked) << "a whole path";
+    EXPECT_EQ(find("", "sub\\e.QZV"), folder / "data/sub/e.QZV") << "a way from the data folder";
+    EXPECT_EQ(find("", "d.wav"), std::nullopt);
+    EXPECT_EQ(find("", ""), std::nullopt);
+
+    EXPECT_EQ(StoredFolderOf(folder / "data"), "");
+    EXPECT_EQ(StoredFolderOf(folder / "data/sub"), "sub");
+    EXPECT_EQ(StoredFolderOf(folder / "picked" / std::string(40, 'x')), "") << "too long for the field";
+    EXPECT_EQ(StoredMovieWayOf(folder / "data/sub/e.QZV", folder / "movie"), "sub\\e.QZV");
+    EXPECT_EQ(StoredMovieWayOf(folder / "movie/f.QZV", folder / "movie"), "") << "beside the movie";
+    EXPECT_EQ(StoredMovieWayOf(folder / "data/f.QZV", {}), "");
+    Folders() = before;
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include "platform/media/image_files.h"
 #include "render/camera.h"
 #include "render/clip.h"
+#include "render/render_state.h"
 #include "resources/movie.h"
 #include "shell/context.h"
+#include "shell/view_drawing.h"
 #include "support/loudspeaker.h"
+#include "support/pixels.h"
 #include "support/sample_models.h"
 #include "support/sample_sounds.h"
 #include "support/scenario/scenario.h"
@@ -60,6 +63,16 @@ protected:
     static constexpr int kMovieNamesX = 230;
 };
 
+// A square whose second motion walks it 8 units to the right in 30 frames, and on from the start.
+PolyModel WalkingSquare() {
+    PolyModel model = SquareModel({}, 4);
+    model.motions.push_back({.used = true, .name = "歩く", .length = 30});
+    for (VertexWeight& weight : model.weights)
+        weight = {.boneA = 1, .boneB = 1, .weight = 1.0f, .automatic = false};
+    model.bones[1].tracks.Edit(1) = {{0, {}}, {30, {.position = {8.0f, 0.0f, 0.0f}}}};
+    return model;
+}
+
 std::vector<MovieItemKind> KindsOf(const MovieDocument& movie) {
     std::vector<MovieItemKind> kinds;
     for (const MovieItem& item : movie.items)
@@ -101,7 +114,7 @@ TEST_F(MovieMode, BuildsSavesReopensPlaysLoopsAndChainsAMovie) {
     Click("BGM選択", "シーン");
     boxes->AnswerPath(secondPath);
     Click("次のQZV選択", "シーン");
-    EXPECT_EQ(Text(NEXT_MOVIE, "シーン"), "次のQZV : second.QZV");
+    EXPECT_EQ(Text(NEXT_MOVIE, "シーン"), "次のQZV : ..\\second.QZV") << "its way from the data folder";
     Pick(1, 40);
     Drag(MouseButton::LEFT, {300, 200}, {400, 200});
 
@@ -167,6 +180,50 @@ TEST_F(MovieMode, BuildsSavesReopensPlaysLoopsAndChainsAMovie) {
     EXPECT_EQ(Playback().state, MOVIE_STOPPED);
 }
 
+// Each file comes from a folder of its own, and the movie is kept in yet another.
+TEST_F(MovieMode, FilesPickedAnywhereAreFoundAgainWhenTheMovieIsReopened) {
+    MovieDocument next;
+    next.length = 5;
+    const Path nextPath = folder.Put("chain/next.QZV", *WriteQzv(next));
+    Add("２Ｄイメージ 追加");
+    Bind("イメージファイル", "２Ｄイメージ", PutImage("pictures/red.png", {255, 0, 0}));
+    Add("３Ｄモデル QZP 追加");
+    Bind("モデル( QZP )", "３Ｄモデル( QZP )",
+         folder.Put("models/square.QZP", *WriteQzp(SquareModel({}, 4))));
+    Add("効果音 追加");
+    PickRow(SOUNDS, 1, "効果音");
+    boxes->AnswerPath(folder.Put("sounds/tone.wav", ToneFile(440, 0.1)));
+    Click("効果音( WAV )", "効果音");
+    Pick(0, 0);
+    boxes->AnswerPath(folder.Put("music/music.mid", MidiNoteFile()));
+    Click("BGM選択", "シーン");
+    boxes->AnswerPath(nextPath);
+    Click("次のQZV選択", "シーン");
+    EXPECT_EQ(Text(NEXT_MOVIE, "シーン"), "次のQZV : ..\\chain\\next.QZV");
+
+    std::filesystem::create_directories(folder / "saved");
+    FileMenu("　保存　  ( QZV )", folder / "saved/first.QZV");
+    ChooseMenu({"ファイル", "新規作成"});
+    Rest();
+    ASSERT_FALSE(ImageHandles()[2].loaded);
+    FileMenu("読み込み ( QZV ) ムービーファイル", folder / "saved/first.QZV");
+    Rest();
+    EXPECT_THAT(boxes->TakeMessages(), testing::IsEmpty());
+    EXPECT_TRUE(ImageHandles()[2].loaded);
+    ASSERT_NE(CurrentScene().polyModels[3], std::nullopt);
+    EXPECT_FALSE(CurrentScene().polyModels[3]->faces.empty());
+    EXPECT_NE(Rendering().sounds.slots[1], nullptr);
+
+    Click(LOOP, kTimeline);
+    Click(CHAIN, kTimeline);
+    Click(PLAY, kTimeline);
+    EXPECT_TRUE(IsMediaClipPlaying()) << "the music";
+    Pass(Movie().length + 1);
+    EXPECT_EQ(Movie().name, "next.QZV");
+    EXPECT_EQ(Playback().state, MOVIE_PLAYING);
+    Click(STOP, kTimeline);
+}
+
 TEST_F(MovieMode, RecordsThePlayRangeFrameByFrameAsTheCameraMoves) {
     Add("３Ｄモデル QZP 追加");
     Bind("モデル( QZP )", "３Ｄモデル( QZP )", folder.Put("square.QZP", *WriteQzp(SquareModel({}, 4))));
@@ -196,6 +253,35 @@ TEST_F(MovieMode, RecordsThePlayRangeFrameByFrameAsTheCameraMoves) {
     Click("このシーンのみレンダリング", "レンダリング");
     EXPECT_TRUE(frames[4] == *media::DecodeImage(*ReadFile(folder / "レンダリング.BMP")))
         << "a frame shows the same picture, scrubbed to or recorded";
+}
+
+TEST_F(MovieMode, ACharacterWalksInTheRecordingInTheMotionThatItsKeyNames) {
+    Add("３Ｄモデル QZP 追加");
+    Bind("モデル( QZP )", "３Ｄモデル( QZP )", folder.Put("walker.QZP", *WriteQzp(WalkingSquare())));
+    EXPECT_THAT(Rows(MOTION, "３Ｄモデル( QZP )"), ElementsAre("000 モーション名", "001 歩く"));
+    PickRow(MOTION, 1, "３Ｄモデル( QZP )");
+    Click("決定", "３Ｄモデル( QZP )");
+    ASSERT_EQ(Movie().items[2].keys[0].number, 1);
+    Rest();
+    EXPECT_THAT(Rows(KEYS, "３Ｄモデル( QZP )"), ElementsAre("000 :     0  歩く"));
+    SetRange(0, 25);
+    ChooseMenu({"レンダリング"});
+    Rest();
+    Type(MovieRenderControl::INTERVAL, "6", "レンダリング");
+    boxes->AnswerCompression();
+    Click("ＡＶＩ 形式で保存する", "レンダリング");
+    Pass(6);
+    ASSERT_EQ(Playback().state, MOVIE_STOPPED);
+
+    const std::vector<Image> frames = FramesOf(folder / "レンダリング.avi");
+    ASSERT_EQ(frames.size(), 5u);
+    const Rgba background = frames[0].At(0, 0);
+    std::vector<int> lefts;
+    for (const Image& frame : frames)
+        lefts.push_back(DrawnArea(frame, background).x);
+    EXPECT_TRUE(std::ranges::is_sorted(lefts) && lefts[0] < lefts[2] && lefts[2] < lefts[4])
+        << testing::PrintToString(lefts) << ": it walks to the right, frame by frame";
+    EXPECT_EQ(DrawnArea(frames[4], background).y, DrawnArea(frames[0], background).y) << "nothing else moves";
 }
 
 TEST_F(MovieMode, EachCompressorRecordsEveryFrameOfTheRange) {
@@ -250,6 +336,81 @@ TEST_F(MovieMode, ASoundKeySoundsAtItsFrame) {
     EXPECT_FALSE(HoldsTone(speaker.Listen(0.3), 1500)) << "before its frame";
     Pass();
     EXPECT_TRUE(speaker.AwaitTone(1500));
+}
+
+TEST_F(MovieMode, TheMusicPlaysWithTheMovieAndStartsAgainWhenTheMovieDoes) {
+    Loudspeaker speaker;
+    Pick(0, 0);
+    boxes->AnswerPath(folder.Put("music.mid", MidiNoteFile()));
+    Click("BGM選択", "シーン");
+    SetRange(0, 30);
+    Click(PLAY, kTimeline);
+    ASSERT_TRUE(speaker.AwaitTone(kMidiNoteHertz));
+    while (HoldsTone(speaker.Listen(0.1), kMidiNoteHertz))
+        continue;
+    Pass(31);
+    EXPECT_EQ(Playback().frame, 0) << "round again";
+    EXPECT_TRUE(speaker.AwaitTone(kMidiNoteHertz)) << "and the music with it";
+    Click(STOP, kTimeline);
+    speaker.Skip();
+    EXPECT_FALSE(HoldsTone(speaker.Listen(0.6), kMidiNoteHertz));
+}
+
+TEST_F(MovieMode, TheTimelineMousePicksAndMovesKeysAndTheLengthStaysWithinTheTables) {
+    const auto at = [](int row, int frame) {
+        return Point{kMovieNamesX + frame * 10 / 4 + 1, 28 + row * 25 + 12};
+    };
+    const auto middleDrag = [&](Point from, int dx) {
+        PressMouse(MouseButton::MIDDLE, from, kTimeline);
+        MoveMouse({from.x + dx, from.y}, kTimeline);
+        ReleaseMouse(MouseButton::MIDDLE, {from.x + dx, from.y}, kTimeline);
+        Rest();
+    };
+    const auto cameraFrames = [&] {
+        std::vector<int> frames;
+        for (const MovieKey& key : Movie().items[1].keys)
+            frames.push_back(key.frame);
+        return frames;
+    };
+    Pick(1, 20);
+    Click(CREATE_KEY, kTimeline);
+    middleDrag(at(1, 20), 30);
+    EXPECT_THAT(cameraFrames(), ElementsAre(0, 30)) << "30 pixels at zoom 4 are 10 frames";
+    EXPECT_EQ(Playback().frame, 30);
+    Pick(1, 0);
+    middleDrag(at(1, 0), 12);
+    EXPECT_THAT(cameraFrames(), ElementsAre(0, 4, 30)) << "the first key stays, and a copy moves";
+
+    ClickMouse(MouseButton::LEFT, {kMovieNamesX / 2, 28 + 12}, kTimeline);
+    Rest();
+    EXPECT_EQ(Context().layer, 0) << "a click on a name picks its item";
+    EXPECT_EQ(Playback().frame, 0);
+    ClickMouse(MouseButton::LEFT, {kMovieNamesX + 50, 28 + 25 + 12}, kTimeline);
+    Rest();
+    EXPECT_EQ(Context().layer, 1);
+    EXPECT_EQ(Playback().frame, 20);
+
+    for (const auto& [typed, length] : {std::pair{"0", 1}, {"20000", kMaxMovieLength}, {"90", 90}}) {
+        Type(LENGTH, typed, kTimeline);
+        Click(APPLY_LENGTH, kTimeline);
+        Rest();
+        EXPECT_EQ(Movie().length, length) << typed;
+        EXPECT_EQ(Playback().rangeEnd, length) << typed;
+        EXPECT_EQ(Text(RANGE_END, kTimeline), std::to_string(length)) << typed;
+        EXPECT_LT(Playback().rangeStart, length) << typed;
+    }
+    EXPECT_EQ(Playback().frame, 1) << "the frame stays within the shortest length";
+}
+
+TEST_F(MovieMode, TheToolDialogShowsTheCurvesOfAModelItem) {
+    folder.Put("square.QZP", *WriteQzp(SquareModel({}, 4)));
+    MovieDocument movie;
+    movie.items.push_back({.kind = MOVIE_ITEM_QZP, .curves = {.move = false}, .fileName = "square.QZP"});
+    FileMenu("読み込み ( QZV ) ムービーファイル", folder.Put("curves.QZV", *WriteQzv(movie)));
+    Pick(2, 0);
+    EXPECT_EQ(Text(MovieToolControl::MOVE_CURVE, "ムービー"), kMoveLine);
+    EXPECT_EQ(Text(MovieToolControl::ROTATION_CURVE, "ムービー"), kRotationCurve);
+    EXPECT_FALSE(IsEnabled(MovieToolControl::MOVE_CURVE, "ムービー"));
 }
 
 TEST_F(MovieMode, RefusesAnEighteenthItemAndAQzaItemWithoutAnObjectSlot) {

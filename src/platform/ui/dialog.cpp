@@ -190,6 +190,8 @@ void Dialog::SetText(Id id, std::string_view text) {
     } else if (auto* edit = ControlIf<QLineEdit>(*this, id)) {
         edit->setText(ToQt(text));
         edit->setCursorPosition(0);
+    } else if (auto* button = ControlIf<QAbstractButton>(*this, id)) {
+        button->setText(ToQt(text));
     } else {
         ControlOf<QPlainTextEdit>(*this, id).setPlainText(ToQt(text));
     }
@@ -200,6 +202,8 @@ std::string Dialog::Text(Id id) const {
         return label->text().toStdString();
     if (const auto* edit = ControlIf<QLineEdit>(*this, id))
         return edit->text().toStdString();
+    if (const auto* button = ControlIf<QAbstractButton>(*this, id))
+        return button->text().toStdString();
     return ControlOf<QPlainTextEdit>(*this, id).toPlainText().toStdString();
 }
 

@@ -58,7 +58,7 @@ public:
     // The keys go to this control whenever the dialog is active.
     void Focus(Id id);
 
-    // Labels, edits and text areas. Lines end with '\n'.
+    // Labels, edits, text areas and the captions of buttons. Lines end with '\n'.
     void SetText(Id id, std::string_view text);
     std::string Text(Id id) const;
 

@@ -9,6 +9,7 @@
 #include "shell/folders.h"
 #include "shell/message_boxes.h"
 #include "shell/model_files.h"
+#include "shell/movie_files.h"
 #include "shell/slots.h"
 #include "shell/view_drawing.h"
 #include "shell/views.h"
@@ -128,9 +129,7 @@ void ChooseItemFile(MovieItemKind kind) {
     MovieItem* item = CurrentMovieItem();
     if (!item || item->kind != (kind == MOVIE_ITEM_QZO ? MOVIE_ITEM_QZP : kind))
         return;
-    const auto picked = MovieEditor().folders.picked.find(item->fileName);
-    Folders().remembered =
-        picked != MovieEditor().folders.picked.end() ? picked->second : Folders().data / item->folder;
+    Folders().remembered = FindStoredFolder(Folders().data, item->folder).value_or(Folders().data);
     const std::optional<Path> chosen =
         ShowOpenFileDialog(ExtensionOf(item->kind), kChooseFileTitle, item->fileName);
     if (!chosen)
@@ -138,7 +137,7 @@ void ChooseItemFile(MovieItemKind kind) {
     const std::optional<std::string> name = StorableNameOf(*chosen, Movie().name);
     if (!name)
         return;
-    RememberPicked(MovieEditor().folders, *chosen);
+    item->folder = StoredFolderOf(chosen->parent_path());
     item->fileName = *name;
     LoadItemFile(index, *item, *chosen);
     if (item->name.empty())
@@ -214,7 +213,6 @@ void ShowScene(ui::Dialog& dialog) {
 
 void ChooseBgm(ui::Dialog& dialog) {
     if (const std::optional<Path> chosen = ShowOpenFileDialog("mid", kChooseFileTitle, Movie().bgmPath)) {
-        RememberPicked(MovieEditor().folders, *chosen);
         Movie().bgmPath = chosen->string();
         Movie().hasBgm = !Movie().bgmPath.empty();
     }
@@ -224,8 +222,9 @@ void ChooseBgm(ui::Dialog& dialog) {
 void ChooseNextMovie(ui::Dialog& dialog) {
     if (const std::optional<Path> chosen =
             ShowOpenFileDialog("QZV", kChooseFileTitle, Movie().nextMovieName)) {
-        if (const std::optional<std::string> name = StorableNameOf(*chosen, Movie().name)) {
-            RememberPicked(MovieEditor().folders, *chosen);
+        std::string way = StoredMovieWayOf(*chosen, CurrentScene().moviePlayback.folder);
+        if (const std::optional<std::string> name =
+                way.empty() ? StorableNameOf(*chosen, Movie().name) : std::optional(std::move(way))) {
             Movie().nextMovieName = *name;
             Movie().hasNextMovie = true;
         }
@@ -244,7 +243,7 @@ std::string SoundRow(int slot) {
                                 : Format(kMovieSoundInFolderRow, slot, sound.folder, sound.path);
 }
 
-void ShowSounds(ui::Dialog& dialog) {
+void FillMovieSoundList(ui::Dialog& dialog) {
     std::vector<std::string> rows;
     rows.reserve(kMaxMovieSounds);
     for (int slot = 0; slot < kMaxMovieSounds; ++slot)
@@ -277,7 +276,6 @@ void ChooseSoundFile(ui::Dialog&) {
     const std::optional<Path> chosen = ShowOpenFileDialog("WAV", kChooseFileTitle, start);
     if (!chosen || !Succeeded(LoadSoundSlot(slot, *chosen), *chosen, "WAV"))
         return;
-    RememberPicked(MovieEditor().folders, *chosen);
     SoundSlot(slot).path = chosen->string();
 }
 
@@ -292,7 +290,7 @@ void ApplySound(ui::Dialog&) {
         key->number = MovieEditor().soundSlot;
 }
 
-void ShowMessages(ui::Dialog& dialog) {
+void FillMovieMessageList(ui::Dialog& dialog) {
     const std::vector<std::string>& messages = Movie().messages;
     std::vector<std::string> rows{Format(kMovieNoMessageRow, 0)};
     for (int slot = 1; slot < kMaxMovieMessages; ++slot)
@@ -358,17 +356,17 @@ void OpenMovieItemDialogs() {
                                   }}}});
     const auto afterSound = [](ui::Dialog& dialog, const ui::DialogAction& action) {
         action(dialog);
-        ShowSounds(dialog);
+        FillMovieSoundList(dialog);
     };
     OpenItemDialog(MOVIE_ITEM_SOUND, kMovieSoundDialog,
-                   {.refresh = ShowSounds,
+                   {.refresh = FillMovieSoundList,
                     .anyCommand = ReadSoundRow,
                     .commands = {{APPLY, [=](ui::Dialog& d) { afterSound(d, ApplySound); }},
                                  {SOUND_FOLDER, [=](ui::Dialog& d) { afterSound(d, ChooseSoundFolder); }},
                                  {SOUND_FILE, [=](ui::Dialog& d) { afterSound(d, ChooseSoundFile); }}}});
     OpenItemDialog(
         MOVIE_ITEM_MESSAGE, kMovieMessageDialog,
-        {.refresh = ShowMessages, .anyCommand = ReadMessageRow, .commands = {{APPLY, ApplyMessage}}});
+        {.refresh = FillMovieMessageList, .anyCommand = ReadMessageRow, .commands = {{APPLY, ApplyMessage}}});
     ShowMovieItemDialog();
 }
 

@@ -8,7 +8,6 @@
 #include "shell/input_state.h"
 #include "shell/timeline_view.h"
 #include "shell/tool_dialog.h"
-#include "stage/movie/movie_media.h"
 
 // What the movie editor's dialogs share. The current item is the context's layer.
 namespace qz {
@@ -38,7 +37,6 @@ struct MovieEditorState {
     bool recording = false;
     bool freshStart = false;  // Playback shows its first frame before it moves on.
     MovieRenderSettings renderSettings;
-    MovieFolders folders;
 };
 
 MovieEditorState& MovieEditor();

@@ -74,7 +74,7 @@ void PlaceCamera() {
 
 void UpdateMovieFrame() {
     if (IsMoviePlaying())
-        TickMovie();
+        TickEditorMoviePlayback();
     else
         PlaceCamera();
 }
@@ -299,7 +299,12 @@ void HandleMovieMenuCommand(ui::Id command) {
     }
 }
 
-void CreateKeyAtPress() {
+// A press makes the key that the drag goes on to change.
+void HandleMovieLeftDown() {
+    CreateCurrentMovieKey();
+}
+
+void HandleMovieRightDown() {
     CreateCurrentMovieKey();
 }
 
@@ -311,8 +316,8 @@ const EditorModeController kMovieMode{
     .frame = UpdateMovieFrame,
     .drawScene = DrawMovieScene,
     .drawOverlay = DrawMovieOverlay,
-    .leftDown = CreateKeyAtPress,
-    .rightDown = CreateKeyAtPress,
+    .leftDown = HandleMovieLeftDown,
+    .rightDown = HandleMovieRightDown,
     .mouseMove = HandleMovieMouseMove,
     .wheel = HandleMovieWheel,
     .keyDown = HandleMovieKeyDown,

@@ -8,8 +8,8 @@
 #include "resources/movie.h"
 #include "shell/context.h"
 #include "shell/document_files.h"
-#include "shell/folders.h"
 #include "shell/message_boxes.h"
+#include "shell/movie_files.h"
 #include "shell/recording.h"
 #include "shell/views.h"
 #include "stage/movie/movie_editor.h"
@@ -28,8 +28,7 @@ void StartBgm() {
     const MovieDocument& movie = CurrentScene().movie;
     if (!movie.hasBgm)
         return;
-    const std::optional<Path> path =
-        FindMovieFile(MovieEditor().folders, Playback().folder, Folders().data, movie.bgmPath);
+    const std::optional<Path> path = FindMovieFile(Playback().folder, {}, movie.bgmPath);
     if (!path || !PlayMediaClip(*path, Playback().loop))
         ShowFileError({FileFault::CANNOT_OPEN}, path.value_or(Path(movie.bgmPath)));
 }
@@ -51,7 +50,7 @@ bool ChainToNextMovie() {
         return false;
     const std::string name = movie.nextMovieName;
     MovieEditorState& editor = MovieEditor();
-    const std::optional<Path> path = FindMovieFile(editor.folders, Playback().folder, Folders().data, name);
+    const std::optional<Path> path = FindMovieFile(Playback().folder, {}, name);
     if (!path || !LoadQzvFile(*path)) {
         if (!path)
             ShowMessage(Format(kNextMovieIsMissing, name));
@@ -75,7 +74,7 @@ void ReachEnd() {
         Playback().frame = Playback().rangeStart;
         MovieEditor().freshStart = true;
         StartBgm();
-        TickMovie();
+        TickEditorMoviePlayback();
     } else {
         StopMovie();
     }
@@ -138,7 +137,7 @@ void StopMovie() {
     ResetFrameTimer();
 }
 
-void TickMovie() {
+void TickEditorMoviePlayback() {
     MoviePlayback& playback = Playback();
     MovieEditorState& editor = MovieEditor();
     if (!std::exchange(editor.freshStart, false)) {

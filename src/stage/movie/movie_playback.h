@@ -10,7 +10,7 @@ void StopMovie();
 bool IsMoviePlaying();
 
 // For each pass of the frame hook while the movie plays: the first shows the start, each later one moves on.
-void TickMovie();
+void TickEditorMoviePlayback();
 
 // Saves the frame as it is shown now, as a BMP of the whole screen.
 void RenderMovieFrame();

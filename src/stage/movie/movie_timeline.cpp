@@ -141,11 +141,28 @@ int NeighbourKey(int frame, bool after) {
     return after ? FindNextMovieKeyFrame(*item, frame) : FindPrevMovieKeyFrame(*item, frame);
 }
 
+void CopyMovieKey() {
+    if (const MovieKey* key = CurrentMovieKeyRecord())
+        MovieEditor().clipboard = *key;
+}
+
+// The key at frame 0 stays, and so is only copied.
+void CutMovieKey() {
+    CopyMovieKey();
+    EditCurrentItem([](MovieItem& item) { DeleteMovieKey(item, Frame()); });
+}
+
 void ShowTool(ui::Dialog& dialog) {
     const TransformTool tool = Tools().transform;
     dialog.SetChecked(MovieToolControl::MOVE, tool == TransformTool::MOVE);
     dialog.SetChecked(MovieToolControl::ROTATE, tool == TransformTool::ROTATE);
     dialog.SetChecked(MovieToolControl::SCALE, tool == TransformTool::SCALE);
+    const MovieItem* item = CurrentMovieItem();
+    if (item && RecordIn(CurrentScene().polyModels, CurrentMovieItemIndex())) {
+        dialog.SetText(MovieToolControl::MOVE_CURVE, item->curves.move ? kMoveCurve : kMoveLine);
+        dialog.SetText(MovieToolControl::ROTATION_CURVE,
+                       item->curves.rotation ? kRotationCurve : kRotationLine);
+    }
 }
 
 ui::DialogAction Choosing(TransformTool tool) {
@@ -187,14 +204,6 @@ std::optional<PlayRange> ReadTimelineRange() {
 
 void OpenMovieTimeline() {
     MovieEditor().shownRange = {-1, -1, -1};
-    const auto copy = [](ui::Dialog&) {
-        if (const MovieKey* key = CurrentMovieKeyRecord())
-            MovieEditor().clipboard = *key;
-    };
-    const auto cut = [copy](ui::Dialog& dialog) {
-        copy(dialog);
-        EditCurrentItem([](MovieItem& item) { DeleteMovieKey(item, Frame()); });
-    };
     const auto toggle = [](bool& flag) {
         return [&flag](ui::Dialog& dialog) {
             flag = !flag;
@@ -218,8 +227,8 @@ void OpenMovieTimeline() {
                  [](ui::Dialog&) {
                      EditCurrentItem([](MovieItem& item) { DeleteMovieKey(item, Frame()); });
                  }},
-                {COPY, copy},
-                {CUT, cut},
+                {COPY, [](ui::Dialog&) { CopyMovieKey(); }},
+                {CUT, [](ui::Dialog&) { CutMovieKey(); }},
                 {PASTE, [](ui::Dialog&) { PasteCurrentMovieKey(); }},
                 {APPLY_LENGTH, ApplyLength},
                 {PLAY, Play},

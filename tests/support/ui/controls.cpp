@@ -120,6 +120,8 @@ std::string Text(const Which& which, const Where& where) {
         return area->toPlainText().toStdString();
     if (const auto* combo = qobject_cast<QComboBox*>(control))
         return combo->currentText().toStdString();
+    if (const auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text().toStdString();
     const auto* edit = As<QLineEdit>(control);
     return edit ? edit->text().toStdString() : "";
 }

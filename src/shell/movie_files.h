@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/paths.h"
+
+// Where the files that a movie names are found again. A movie stores names: an item keeps the folder that its
+// file was picked from beside the name, a sound and the music keep the whole path, and the next movie keeps
+// its name, or its path from the data folder when it lies elsewhere.
+namespace qz {
+
+// The stored name looked for as it stands (a whole path, or one below the data folder), then in `folder`
+// below the data folder, beside the movie and in the data folder. Nothing when none holds it.
+std::optional<Path> FindMovieFile(const Path& movieFolder, std::string_view folder, std::string_view stored);
+
+// The folder to store for a file picked in `picked`: its way from the data folder, with `\` between the
+// steps. Empty for the data folder itself, and where the way does not fit the field.
+std::string StoredFolderOf(const Path& picked);
+
+// For the next movie: its way from the data folder where neither the movie's folder nor the data folder holds
+// it and the way fits the field. Empty where the file's name is to be stored.
+std::string StoredMovieWayOf(const Path& chosen, const Path& movieFolder);
+
+}  // namespace qz
