@@ -11,6 +11,7 @@ namespace qz {
 // The list's controls are those of NodeListControl.
 extern const ui::DialogTemplate kObjectListDialog2D;
 inline constexpr Pattern kParentPartRow = "%2d";
+inline constexpr std::string_view kParts2DAreFull = "これ以上オブジェクトを、追加できません。";
 
 enum class ObjectImageControl { IMAGES, ADD, APPLY, PIVOT };
 extern const ui::DialogTemplate kObjectImageDialog2D;

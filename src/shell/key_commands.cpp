@@ -18,7 +18,9 @@ auto& ClipboardFor(const Document& /*document*/) {
     return StateOf<KeyClipboard<Document>>().value;
 }
 
-bool AddKey(const auto& add) {
+enum class FullTrack { REPORT, KEEP_QUIET };
+
+bool AddKey(const auto& add, FullTrack full = FullTrack::REPORT) {
     if (Mode().editorPlaying && Mode().main == MODE_3D_MODEL)
         return false;
     KeyEdit outcome = KeyEdit::NOTHING;
@@ -28,7 +30,7 @@ bool AddKey(const auto& add) {
         capacity = KeyCapacity(document);
     });
     RefreshModePanels();
-    if (outcome == KeyEdit::TRACK_FULL)
+    if (outcome == KeyEdit::TRACK_FULL && full == FullTrack::REPORT)
         ReportFullTrack(capacity);
     return outcome == KeyEdit::DONE;
 }
@@ -37,6 +39,10 @@ bool AddKey(const auto& add) {
 
 bool CreateKeyAtPlayhead() {
     return AddKey([](auto& document, int node) { return CreateKey(document, node); });
+}
+
+bool CreateKeyQuietlyAtPlayhead() {
+    return AddKey([](auto& document, int node) { return CreateKey(document, node); }, FullTrack::KEEP_QUIET);
 }
 
 bool CutKeyAtPlayhead() {

@@ -7,6 +7,8 @@ namespace qz {
 // These say whether they have changed the track. A full one is reported, and the 3D editor adds no key while
 // it plays.
 bool CreateKeyAtPlayhead();
+// The same, but silent about a full track: for a press that starts a drag of the key before the playhead.
+bool CreateKeyQuietlyAtPlayhead();
 bool CutKeyAtPlayhead();
 bool PasteKeyAtPlayhead();
 bool DeleteKeyAtPlayhead();

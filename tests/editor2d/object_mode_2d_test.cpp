@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "model/animation.h"
 #include "resources/motions.h"
 #include "resources/node_list.h"
 #include "resources/objects_2d.h"
@@ -219,7 +220,7 @@ TEST_F(Objects2D, WhatTheObjectCannotHoldIsRefusedAndANewOneStartsEmpty) {
     boxes->AnswerOk();
     Click(ADD, kList);
     Rest();
-    EXPECT_THAT(boxes->TakeMessages(), ElementsAre(Format(kObjectIsFull, kMaxObject2DParts)));
+    EXPECT_THAT(boxes->TakeMessages(), ElementsAre(kParts2DAreFull));
     EXPECT_EQ(Object().parts.size(), 33u);
     EXPECT_EQ(Rows(LIST, kList).back(), "32 : ");
 
@@ -234,6 +235,29 @@ TEST_F(Objects2D, WhatTheObjectCannotHoldIsRefusedAndANewOneStartsEmpty) {
     Rest();
     EXPECT_TRUE(Object().images.empty());
     EXPECT_THAT(Rows(LIST, kList), ElementsAre(" 0 : 親オブジェクト", " 1 : "));
+}
+
+// On a full track the press quietly makes no key, and the drag and the typed fields go into the key before;
+// only the button says that the track is full.
+TEST_F(Objects2D, AFullTrackHasItsKeyBeforeThePlayheadEdited) {
+    KeyTrack<PartKey2D>& track = Object().parts[1].tracks.Edit(0);
+    track.clear();
+    for (int key = 0; key < KeyCapacity(Object()); ++key)
+        track.push_back({.frame = key * 10, .value = {}});
+    Object().playhead.frame = 75;
+    Click(MotionTool::MOVE, kTools);
+    DragInView({12, -8});
+    Rest();
+    EXPECT_THAT(boxes->TakeMessages(), ElementsAre());
+    EXPECT_EQ(Text(MotionTool::Y, kTools), "-8");
+    EXPECT_EQ(Object().parts[1].tracks[0][7].value.transform.position, (Vec2{12, -8}));
+    EXPECT_EQ(Object().parts[1].tracks[0][6].value.transform.position, (Vec2{0, 0}));
+
+    boxes->AnswerOk();
+    TypeKey(MotionTool::X, "30");
+    EXPECT_THAT(boxes->TakeMessages(), ElementsAre(Format(kTrackIsFull, 8)));
+    EXPECT_EQ(Object().parts[1].tracks[0].size(), 8u);
+    EXPECT_EQ(Object().parts[1].tracks[0][7].value.transform.position, (Vec2{30, -8}));
 }
 
 }  // namespace

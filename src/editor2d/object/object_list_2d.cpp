@@ -51,7 +51,7 @@ void ApplyNameAndParent(ui::Dialog& dialog) {
 void AddPart(ui::Dialog& /*dialog*/) {
     std::vector<Object2DPart>& parts = CurrentObject2D()->parts;
     if (CountOf(parts) >= kMaxObject2DParts) {
-        ShowMessage(Format(kObjectIsFull, kMaxObject2DParts));
+        ShowMessage(kParts2DAreFull);
         return;
     }
     Context().currentPart = CountOf(parts);

@@ -46,8 +46,8 @@ void ShowPartKey(ui::Dialog& dialog) {
     dialog.SetChecked(VISIBLE, key && key->visible);
 }
 
-// Into the key at the playhead, which this makes where there is none. The fields that can't be typed into
-// give back what they show.
+// Into the part's current key, after making one at the playhead where there is none (a full track keeps the
+// key before it current). The fields that can't be typed into give back what they show.
 void ApplyKeyFields(ui::Dialog& dialog) {
     PartKeyTexts texts{.x = dialog.Text(X),
                        .y = dialog.Text(Y),
@@ -57,7 +57,7 @@ void ApplyKeyFields(ui::Dialog& dialog) {
     for (size_t channel = 0; channel < kColorFields.size(); ++channel)
         texts.color[channel] = dialog.Text(kColorFields[channel]);
     CreateKeyAtPlayhead();
-    if (PartState2D* key = KeyValueAtPlayhead(Object(), Context().currentPart))
+    if (PartState2D* key = CurrentPartKey())
         *key = TypeIntoPartKey(*key, texts);
     ApplyChosenParent2D();
     RefreshModePanels();
@@ -110,14 +110,13 @@ void DrawObjectMode2DOverlay() {
         DrawOrthoGrid();
 }
 
-// The logical screen has a unit to a pixel, so the cursor's steps are the key's. The root stays.
+// The logical screen has a unit to a pixel, so the cursor's steps are the key's. The drag changes the part's
+// current key, the one at or before the playhead, which is not at the playhead when the press found the track
+// full. The root stays.
 void HandleObjectMode2DMouseMove() {
     constexpr float kDegreesPerPixel = 0.25f;
     constexpr float kScalePerPixel = 0.005f;
-    const int part = Context().currentPart;
-    PartState2D* key = Mouse().LeftAlone() && !Mode().editorPlaying && part > 0
-                           ? KeyValueAtPlayhead(Object(), part)
-                           : nullptr;
+    PartState2D* key = Mouse().LeftAlone() && !Mode().editorPlaying ? CurrentPartKey() : nullptr;
     if (!key)
         return;
     const Vec2 delta{static_cast<float>(Mouse().delta.x), static_cast<float>(Mouse().delta.y)};
@@ -138,7 +137,8 @@ const EditorModeController kObjectMode2D{
     .enter = EnterObjectMode2D,
     .leave = LeaveObjectMode2D,
     .drawOverlay = DrawObjectMode2DOverlay,
-    .leftDown = [] { CreateKeyAtPlayhead(); },
+    // On a full track the press says nothing, so that the drag can go on into the key before the playhead.
+    .leftDown = [] { CreateKeyQuietlyAtPlayhead(); },
     .mouseMove = HandleObjectMode2DMouseMove,
     .wheel = StepToKeyFrame,
 };
