@@ -55,6 +55,29 @@ TEST(MeshEdits2D, AFreePolygonHasValidUvsAndIsSelectedAsTheModeSays) {
     EXPECT_TRUE(model.weights[1].automatic);
 }
 
+// The table grows by a white only when it holds none; the corners take its last one.
+TEST(MeshEdits2D, AFreePolygonSharesTheLastWhite) {
+    constexpr Color kRed2D{255, 0, 0, 255};
+    constexpr Color kWhite{255, 255, 255, 255};
+    const std::array<Vec2, 3> points{{{0, -32}, {32, 32}, {-32, 32}}};
+    struct Case {
+        std::vector<Color> colors;
+        std::vector<Color> after;
+        uint16_t shared;
+    };
+    for (const auto& [colors, after, shared] :
+         {Case{{}, {kWhite}, 0}, Case{{kRed2D}, {kRed2D, kWhite}, 1},
+          Case{{kWhite, kRed2D, kWhite, kRed2D}, {kWhite, kRed2D, kWhite, kRed2D}, 2}}) {
+        BoneModel2D model;
+        model.colors = colors;
+        SelectionBuffers selection;
+        ASSERT_TRUE(AppendFreePolygon2D(model, selection, points, 0));
+        EXPECT_EQ(model.colors, after);
+        for (const PolyFaceCorner& corner : model.faces[0].Corners())
+            EXPECT_EQ(corner.color, shared) << colors.size();
+    }
+}
+
 TEST(MeshEdits2D, DragsTurnAndScaleAboutThePivot) {
     BoneModel2D model;
     model.positions = {{10, 0}, {4, 4}, {50, 50}};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "shell/mesh_selection.h"
@@ -55,14 +56,26 @@ uint16_t AppendVertex(BoneModel2D& model, Vec2 position) {
     return static_cast<uint16_t>(model.positions.size() - 1);
 }
 
-// Appends the face, each corner with entries of its own. Room must have been checked.
-int AppendPolygon(BoneModel2D& model, std::span<const Vec2> points, int group, Vec2 (*uvOf)(Vec2)) {
+// The last white of the colour table, if it has one.
+std::optional<uint16_t> LastWhite(const BoneModel2D& model) {
+    for (int color = CountOf(model.colors) - 1; color >= 0; --color) {
+        if (model.colors[color] == kWhite2D)
+            return static_cast<uint16_t>(color);
+    }
+    return std::nullopt;
+}
+
+// Appends the face, each corner with a vertex and a UV of its own, and a colour of its own too unless
+// `sharedColor` is given. Room must have been checked.
+int AppendPolygon(BoneModel2D& model, std::span<const Vec2> points, int group, Vec2 (*uvOf)(Vec2),
+                  std::optional<uint16_t> sharedColor = std::nullopt) {
     PolyFace face{.cornerCount = static_cast<uint8_t>(points.size()), .group = group};
     for (size_t point = 0; point < points.size(); ++point) {
         PolyFaceCorner& corner = face.corners[point];
         corner.vertex = AppendVertex(model, points[point]);
-        model.colors.push_back(kWhite2D);
-        corner.color = static_cast<uint16_t>(model.colors.size() - 1);
+        if (!sharedColor)
+            model.colors.push_back(kWhite2D);
+        corner.color = sharedColor.value_or(static_cast<uint16_t>(model.colors.size() - 1));
         model.uvs.push_back(uvOf(points[point]));
         corner.uv = static_cast<uint16_t>(model.uvs.size() - 1);
     }
@@ -105,9 +118,16 @@ bool AddPrimitive2D(BoneModel2D& model, SelectionBuffers& selection, Primitive2D
 bool AppendFreePolygon2D(BoneModel2D& model, SelectionBuffers& selection, std::span<const Vec2> points,
                          int group) {
     const int corners = CountOf(points);
-    if (corners == 0 || corners > kMaxCorners || !HasRoomFor(model, GrowthOf(1, corners)))
+    std::optional<uint16_t> white = LastWhite(model);
+    MeshGrowth growth = GrowthOf(1, corners);
+    growth.colors = white ? 0 : 1;
+    if (corners == 0 || corners > kMaxCorners || !HasRoomFor(model, growth))
         return false;
-    const int face = AppendPolygon(model, points, ExistingGroup(model, group), FrontUvOf);
+    if (!white) {
+        model.colors.push_back(kWhite2D);
+        white = static_cast<uint16_t>(model.colors.size() - 1);
+    }
+    const int face = AppendPolygon(model, points, ExistingGroup(model, group), FrontUvOf, white);
     if (selection.faceSelectMode) {
         selection.faces[face] = true;
     } else {

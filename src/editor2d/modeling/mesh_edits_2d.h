@@ -19,7 +19,8 @@ enum class Primitive2D { TRIANGLE, SQUARE, CIRCLE };
 bool AddPrimitive2D(BoneModel2D& model, SelectionBuffers& selection, Primitive2D primitive, int group);
 
 // One white face through these points, each a new automatic vertex whose UV the front projection of a
-// primitive would give it. Selected in face mode, its vertices in vertex mode.
+// primitive would give it. Its corners share the colour table's last white, which is added when there is
+// none. Selected in face mode, its vertices in vertex mode.
 bool AppendFreePolygon2D(BoneModel2D& model, SelectionBuffers& selection, std::span<const Vec2> points,
                          int group);
 
