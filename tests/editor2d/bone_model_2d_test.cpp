@@ -1,10 +1,13 @@
 #include "render/logical_screen.h"
 #include "resources/groups.h"
 #include "resources/modeling_3d.h"
+#include "resources/motions.h"
 #include "resources/node_list.h"
 #include "resources/rigging.h"
 #include "resources/texture_2d.h"
+#include "resources/texture_3d.h"
 #include "shell/context.h"
+#include "shell/editor_tools.h"
 #include "shell/key_timeline_picture.h"
 #include "shell/view_camera.h"
 #include "support/matchers.h"
@@ -146,6 +149,152 @@ TEST_F(BoneModel2DScenario, ABoneModelIsBuiltKeyedPlayedSavedAndReopenedOnAnyScr
     EXPECT_EQ(ShownAt({-80, -60}), kBackground);
     ChooseSubMode("モデリング");
     EXPECT_TRUE(IsGreen(ShownAt({-80, 20})));
+}
+
+TEST_F(BoneModel2DScenario, EveryModelingControlDoesItsWork) {
+    using enum ModelingControl;
+    EnterEditor("２Ｄモデル", kModeling);
+    const BoneModel2D& model = *CurrentBoneModel2D();
+    Click("３角形", kModeling);
+    Rest();
+    ASSERT_EQ(model.faces.size(), 1u);
+    EXPECT_TRUE(IsChecked(MOVE, kModeling));
+
+    struct ToolCase {
+        ModelingControl button;
+        ModelingTool tool;
+    };
+    for (const auto [button, tool] :
+         {ToolCase{ROTATE, ModelingTool::ROTATE}, ToolCase{SCALE, ModelingTool::SCALE},
+          ToolCase{MOVE, ModelingTool::MOVE}}) {
+        Click(button, kModeling);
+        Rest();
+        EXPECT_EQ(Tools().modeling, tool);
+        for (const ModelingControl shown : {MOVE, ROTATE, SCALE})
+            EXPECT_EQ(IsChecked(shown, kModeling), shown == button) << static_cast<int>(shown);
+    }
+
+    // Half a degree a pixel down, about the point pressed; then each axis scaled about it by itself.
+    Click(ROTATE, kModeling);
+    Drag(MouseButton::LEFT, OnView({0, 0}), OnView({0, 60}));
+    EXPECT_NEAR(model.positions[0].x, -16.0f, 0.05f);
+    EXPECT_NEAR(model.positions[0].y, -27.71f, 0.05f);
+    const Vec2 beforeScale = model.positions[1];
+    Click(SCALE, kModeling);
+    Drag(MouseButton::LEFT, OnView({0, 0}), OnView({30, 0}));
+    EXPECT_GT(std::abs(model.positions[1].x), std::abs(beforeScale.x) + 1.0f);
+    EXPECT_FLOAT_EQ(model.positions[1].y, beforeScale.y);
+
+    // Changing the kind of selection drops it; the band takes the face again.
+    Click(SELECT_VERTICES, kModeling);
+    Click(SELECT_FACES, kModeling);
+    Rest();
+    EXPECT_TRUE(Selection().faceSelectMode && IsChecked(SELECT_FACES, kModeling));
+    EXPECT_FALSE(Selection().faces[0] || Selection().vertices[0]);
+    BandAround({0, 0});
+    Rest();
+    EXPECT_EQ(Text(SELECTION_COUNT, kModeling), "面     1 /    1");
+
+    boxes->AnswerColor({0, 0, 255});
+    Click(CHOOSE_COLOR, kModeling);
+    Rest();
+    EXPECT_EQ(Text(RED, kModeling), "0");
+    EXPECT_EQ(Text(BLUE, kModeling), "255");
+    EXPECT_EQ(model.colors[model.faces[0].corners[2].color], (Color{0, 0, 255, 255}));
+
+    const Path file = folder / "三角.QZB";
+    boxes->AnswerPath(file);
+    Click(SAVE, kModeling);
+    Rest();
+    Click(DELETE, kModeling);
+    Rest();
+    EXPECT_FALSE(model.faces[0].live);
+    EXPECT_EQ(Text(SELECTION_COUNT, kModeling), "面     0 /    0");
+    boxes->AnswerPath(file);
+    Click(LOAD, kModeling);
+    Rest();
+    ASSERT_EQ(CurrentBoneModel2D()->faces.size(), 1u);
+    EXPECT_TRUE(CurrentBoneModel2D()->faces[0].live);
+    EXPECT_EQ(Text(VERTEX_COUNT, kModeling), "頂点数      3");
+}
+
+// The key buttons on bone 1, whose untouched track holds a key at frame 0, and the drags of its key.
+TEST_F(BoneModel2DScenario, TheMotionToolsAndKeyButtonsWorkOnTheSelectedBone) {
+    constexpr const char* kMotion = "モーション";
+    EnterEditor("２Ｄモデル", "ボーン");
+    PickRow(NodeListControl::LIST, 0);
+    Click(NodeListControl::ADD);
+    ChooseSubMode(kMotion);
+    ASSERT_EQ(Context().selectedBone, 1);
+    const auto frames = [] {
+        std::vector<int> keyFrames;
+        for (const auto& key : CurrentBoneModel2D()->bones[1].tracks[0])
+            keyFrames.push_back(key.frame);
+        return keyFrames;
+    };
+
+    ScrubTo(10);
+    Click("キー作成", kMotion);
+    Click("角度(R)", kMotion);
+    Drag(MouseButton::LEFT, OnView({200, 100}), OnView({220, 90}));
+    Click("拡縮(G)", kMotion);
+    Drag(MouseButton::LEFT, OnView({200, 100}), OnView({240, 120}));
+    Rest();
+    const Transform2D dragged = CurrentBoneModel2D()->bones[1].tracks[0][1].value;
+    EXPECT_NEAR(dragged.rotation, 9.0f, 1e-3f);
+    EXPECT_THAT(dragged.scale, IsAt(1.2f, 0.9f));
+    EXPECT_EQ(Text(MotionTool::ROTATION, kMotion), "9.000");
+
+    struct Step {
+        int frame;
+        const char* button;
+        std::vector<int> frames;
+    };
+    for (const auto& [frame, button, after] :
+         {Step{10, "コピー", {0, 10}}, Step{20, "貼り付け", {0, 10, 20}}, Step{20, "消去", {0, 10}},
+          Step{10, "カット", {0}}, Step{30, "貼り付け", {0, 30}}}) {
+        ScrubTo(frame);
+        Click(button, kMotion);
+        Rest();
+        EXPECT_EQ(frames(), after) << button << " at " << frame;
+    }
+    EXPECT_EQ(CurrentBoneModel2D()->bones[1].tracks[0][1].value, dragged);
+}
+
+// The front projection follows a left drag on the texture view; one for each face starts anew and stays put.
+TEST_F(BoneModel2DScenario, TheTextureControlsMapAndReplace) {
+    constexpr const char* kTexture = "テクスチャ";
+    EnterEditor("２Ｄモデル", kModeling);
+    Click("４角形", kModeling);
+    ChooseSubMode(kTexture);
+    const PolyGroup& group = CurrentBoneModel2D()->groups[0];
+
+    boxes->AnswerOk();
+    Click("入れ替え", kTexture);
+    EXPECT_THAT(boxes->TakeMessages(), testing::ElementsAre(kNoTextureInEntryZero));
+    boxes->AnswerPath(PutImage("green.png", {0, 255, 0}, {16, 16}));
+    Click("追加", kTexture);
+    Rest();
+    PickRow(TextureControl::TEXTURES, 1, kTexture);
+    boxes->AnswerPath(PutImage("red.png", {255, 0, 0}, {8, 8}));
+    Click("入れ替え", kTexture);
+    Rest();
+    EXPECT_THAT(CurrentBoneModel2D()->textures[1].name, testing::EndsWith("red.png"));
+    EXPECT_EQ(CurrentBoneModel2D()->textures[1].size, (Size{8, 8}));
+
+    Click("正面( Ｚ方向 )", kTexture);
+    Drag(MouseButton::LEFT, {40, 40}, {50, 60}, kTexture);
+    Rest();
+    EXPECT_THAT(group.projectionOffset, IsAt(0.05f, -0.1f));
+    EXPECT_EQ(Text(TextureControl::OFFSET_X, kTexture), "X : 0.050");
+    Click("各面単位", kTexture);
+    Rest();
+    EXPECT_EQ(group.projection, UvProjection::PER_FACE);
+    EXPECT_THAT(group.projectionOffset, IsAt(0, 0));
+    EXPECT_TRUE(IsChecked(TextureControl::PER_FACE, kTexture) && !IsChecked(TextureControl::FRONT, kTexture));
+    const std::vector<Vec2> uvs = CurrentBoneModel2D()->uvs;
+    Drag(MouseButton::LEFT, {40, 40}, {50, 60}, kTexture);
+    EXPECT_EQ(CurrentBoneModel2D()->uvs, uvs);
 }
 
 }  // namespace
