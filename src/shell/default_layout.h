@@ -13,12 +13,15 @@ inline constexpr int kWindowGap = 4;
 // Wide enough for a title between the buttons that some desktops put on every frame.
 inline constexpr int kSelectorWidth = 172;
 inline constexpr int kModeSelectorHeight = 318;
-// Other windows keep right of this, or below the selectors, which end at 515.
+// Other windows keep right of this, or below the selectors, which end at 513.
 inline constexpr int kRightOfSelectors = kSelectorWidth + kWindowGap;
 
 inline constexpr Docked kModeSelectorPlace{Corner::TOP_LEFT, {}, {kSelectorWidth, 0}};
+// Close under the mode selector: on a desktop of 1024 x 768 the palettes along the bottom, as wide as the
+// desktop, begin right under the sub-mode selector.
+inline constexpr int kSelectorGap = 2;
 inline constexpr Docked kSubModeSelectorPlace{
-    Corner::TOP_LEFT, {0, kModeSelectorHeight + kWindowGap}, {kSelectorWidth, 0}};
+    Corner::TOP_LEFT, {0, kModeSelectorHeight + kSelectorGap}, {kSelectorWidth, 0}};
 inline constexpr Docked kLayerDialogPlace{Corner::TOP_RIGHT};
 
 inline constexpr Size kUndoDialogSize{208, 234};

@@ -107,12 +107,13 @@ TEST_F(TexturedModel, ACubeIsShapedMirroredTexturedSavedAndReopened) {
     Rest();
     PickRow(GroupControl::TEXTURE, 1, kGroups);
     Click("決定", kGroups);
-    Rest();
+    // The texture list, not yet showing the group's new texture, does not take it back.
     Click("正面( Ｚ方向 )", kTextures);
     Rest();
     EXPECT_EQ(Model().groups[1].texture, 1);
     EXPECT_EQ(Model().groups[1].projection, UvProjection::FRONT);
     EXPECT_EQ(Context().currentTexture, 1);
+    EXPECT_THAT(SelectedRows(TextureControl::TEXTURES, kTextures), testing::ElementsAre(1));
 
     // The UVs at one corner of the left half, moved right on the canvas.
     Click("頂点選択(E)", kTextures);

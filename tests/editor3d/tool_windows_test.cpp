@@ -15,11 +15,22 @@ bool Inside(Rect frame, Rect area) {
 
 class ToolWindows : public Scenario {};
 
+// Where the texture dialog, with its list, buttons and canvas, finds no room beside the views.
+bool MayStandOverTheFrontView(const char* subMode, const WindowInfo& a, const WindowInfo& b, Rect area) {
+    constexpr int kRoomForTextureDialogUnderViews = 1000;
+    const auto are = [&](std::string_view one, std::string_view other) {
+        return (a.title == one && b.title == other) || (a.title == other && b.title == one);
+    };
+    return std::string_view(subMode) == "テクスチャ" && area.height < kRoomForTextureDialogUnderViews &&
+           are("テクスチャ", "Front");
+}
+
 // A window grows where its controls would be cut off, so one placed beside it by the size it was asked for
 // could cover them.
-TEST_F(ToolWindows, TheRiggingAndAnimatingSubModesOpenTheirWindowsApartOnAnyScreen) {
+TEST_F(ToolWindows, TheSubModesOpenTheirWindowsApartOnAnyScreen) {
     EnterEditor("３Ｄモデル", "オブジェクト");
-    for (const char* subMode : {"オブジェクト", "ボーン", "ウエイト", "モーション"}) {
+    for (const char* subMode :
+         {"オブジェクト", "モデリング", "テクスチャ", "ボーン", "ウエイト", "モーション"}) {
         SCOPED_TRACE(subMode);
         ChooseSubMode(subMode);
         Rest();
@@ -29,7 +40,8 @@ TEST_F(ToolWindows, TheRiggingAndAnimatingSubModesOpenTheirWindowsApartOnAnyScre
         for (size_t i = 0; i < windows.size(); ++i) {
             EXPECT_TRUE(Inside(windows[i].frame, area)) << windows[i].title;
             for (size_t j = 0; j < i; ++j)
-                EXPECT_FALSE(Overlap(windows[i].frame, windows[j].frame))
+                EXPECT_FALSE(Overlap(windows[i].frame, windows[j].frame) &&
+                             !MayStandOverTheFrontView(subMode, windows[i], windows[j], area))
                     << windows[i].title << " and " << windows[j].title;
         }
     }

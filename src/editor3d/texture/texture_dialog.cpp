@@ -1,5 +1,7 @@
 #include "editor3d/texture/texture_dialog.h"
 
+#include <utility>
+
 #include "base/format.h"
 #include "model/uv_edit.h"
 #include "model/uv_mapping.h"
@@ -30,10 +32,17 @@ constexpr int kLeastTextureDialogWidth = 560;
 
 struct TextureDialogState {
     ToolDialog dialog;
+    // The row that the list last showed or was clicked to: a command takes the list's row only when the
+    // user moved it, as the group dialog may have changed the current texture since the list was filled.
+    int listedTexture = -1;
 };
 
+TextureDialogState& State() {
+    return StateOf<TextureDialogState>();
+}
+
 ToolDialog& TextureDialog() {
-    return StateOf<TextureDialogState>().dialog;
+    return State().dialog;
 }
 
 PolyGroup* CurrentGroup() {
@@ -101,6 +110,7 @@ void ShowTextures(ui::Dialog& dialog) {
         return;
     dialog.SetRows(TEXTURES, TextureRows(*model));
     dialog.SelectRow(TEXTURES, Context().currentTexture);
+    State().listedTexture = Context().currentTexture;
     CenterNewTexture(dialog);
     DropUvsOfUnselectedFaces(*model, Context().currentGroup, Selection());
     ShowProjectionAndTool(dialog);
@@ -108,7 +118,7 @@ void ShowTextures(ui::Dialog& dialog) {
 
 void TakeChosenTexture(ui::Dialog& dialog, ui::Id /*command*/) {
     const int row = dialog.CurrentRow(TEXTURES);
-    if (row < 0 || row == Context().currentTexture)
+    if (row < 0 || row == std::exchange(State().listedTexture, row) || row == Context().currentTexture)
         return;
     Context().currentTexture = row;
     CenterNewTexture(dialog);
