@@ -169,9 +169,9 @@ std::vector<RandomUser::Reachable> RandomUser::Controls(ControlKind kind,
     return found;
 }
 
-Point RandomUser::AnyPointNear(Size area) {
-    // Now and then a little outside, where a drag may go.
-    const int margin = OneIn(8) ? 40 : 0;
+Point RandomUser::AnyPointIn(Size area, bool mayLeave) {
+    // A drag may go a little outside now and then; a press outside would land on another control.
+    const int margin = mayLeave && OneIn(8) ? 40 : 0;
     return {Below(area.width + 2 * margin) - margin, Below(area.height + 2 * margin) - margin};
 }
 
@@ -248,10 +248,10 @@ std::string RandomUser::DragInArea() {
         OneIn(4) ? std::optional(OneIn(2) ? Key::SHIFT : Key::CONTROL) : std::nullopt;
     if (held)
         HoldKey(*held, where);
-    Point at = AnyPointNear(window.areaSize);
+    Point at = AnyPointIn(window.areaSize, false);
     PressMouse(button, at, where);
     for (int step = 0, steps = 1 + Below(6); step < steps; ++step) {
-        at = AnyPointNear(window.areaSize);
+        at = AnyPointIn(window.areaSize, true);
         MoveMouse(at, where);
         if (OneIn(2))
             Pass();
@@ -268,7 +268,7 @@ std::string RandomUser::PokeArea() {
         return "no area";
     const WindowInfo& window = AnyOf(windows);
     const Where where(*window.window);
-    const Point at = AnyPointNear(window.areaSize);
+    const Point at = AnyPointIn(window.areaSize, false);
     switch (Below(3)) {
     case 0:
         ClickMouse(static_cast<MouseButton>(1 + Below(3)), at, where);

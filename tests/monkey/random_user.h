@@ -55,7 +55,7 @@ private:
         ControlInfo control;
     };
     std::vector<Reachable> Controls(ControlKind kind, const std::vector<WindowInfo>& windows);
-    Point AnyPointNear(Size area);
+    Point AnyPointIn(Size area, bool mayLeave);
 
     Path saveTo_;  // Where the next save dialog is to be answered, while a check runs.
 };

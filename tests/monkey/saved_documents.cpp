@@ -5,6 +5,7 @@
 #include "model/formats/qzo.h"
 #include "model/formats/qzp.h"
 #include "model/formats/qzv.h"
+#include "model/normals.h"
 #include "monkey/random_user.h"
 
 namespace qz {
@@ -26,6 +27,37 @@ bool RewritesEqual(const Result<Record>& read, const Record* current, ByteSpan f
     return written && rewritten && *written == Bytes(file.begin(), file.end()) && *rewritten == *written;
 }
 
+// Names the parts of a 3D model that differ, for the message.
+std::string DifferencesOf(const PolyModelContent& read, const PolyModelContent& current) {
+    std::string parts;
+    const auto compare = [&](const char* name, bool equal) { parts += equal ? "" : std::string(" ") + name; };
+    compare("colors", read.colors == current.colors);
+    compare("uvs", read.uvs == current.uvs);
+    compare("weights", read.weights == current.weights);
+    compare("faces", read.faces == current.faces);
+    for (size_t face = 0; face < std::min(read.faces.size(), current.faces.size()); ++face) {
+        const PolyFace& a = read.faces[face];
+        const PolyFace& b = current.faces[face];
+        if (a == b)
+            continue;
+        parts += " (face " + std::to_string(face) + ": live " + std::to_string(a.live) + "/" +
+                 std::to_string(b.live) + " corners " + std::to_string(a.cornerCount) + "/" +
+                 std::to_string(b.cornerCount) + " group " + std::to_string(a.group) + "/" +
+                 std::to_string(b.group) + " normal " + std::to_string(a.normal == b.normal) + " corners " +
+                 std::to_string(a.corners == b.corners) + ")";
+        break;
+    }
+    compare("textures", read.textures == current.textures);
+    compare("groups", read.groups == current.groups);
+    compare("color", read.color == current.color);
+    compare("version", read.version == current.version);
+    compare("positions", read.positions == current.positions);
+    compare("normals", read.normals == current.normals);
+    compare("motions", read.motions == current.motions);
+    compare("bones", read.bones == current.bones);
+    return parts;
+}
+
 }  // namespace
 
 std::optional<bool> ReadsBackEqual(const std::string& extension, ByteSpan file) {
@@ -33,7 +65,24 @@ std::optional<bool> ReadsBackEqual(const std::string& extension, ByteSpan file) 
         const Result<QzpFile> read = ReadQzp(file);
         if (!CurrentPolyModel())
             return std::nullopt;
-        return read && EqualWithName<PolyModelContent>(read->model, *CurrentPolyModel());
+        // The reader makes the normals anew from the positions. Nor does the file keep the colour that tints
+        // the whole model, or the sizes of the textures' images.
+        // A face that is no surface has no normal to keep.
+        PolyModel current = *CurrentPolyModel();
+        ComputePolyModelNormals(current);
+        for (PolyFace& face : current.faces) {
+            if (!face.IsSurface())
+                face.normal = {};
+        }
+        PolyModelContent stored = read ? PolyModelContent(read->model) : PolyModelContent();
+        stored.color = current.color;
+        for (size_t texture = 0; texture < std::min(stored.textures.size(), current.textures.size());
+             ++texture)
+            stored.textures[texture].size = current.textures[texture].size;
+        const bool equal = read && EqualWithName<PolyModelContent>(stored, current);
+        if (read && !equal)
+            ADD_FAILURE() << "these differ:" << DifferencesOf(stored, current);
+        return equal;
     }
     if (extension == "QZM") {
         if (!CurrentPolyModel())
