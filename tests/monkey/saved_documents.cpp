@@ -58,6 +58,39 @@ std::string DifferencesOf(const PolyModelContent& read, const PolyModelContent& 
     return parts;
 }
 
+std::string DifferencesOf(const MovieDocument& read, const MovieDocument& current) {
+    std::string parts;
+    const auto compare = [&](const std::string& name, bool equal) { parts += equal ? "" : " " + name; };
+    compare("version", read.version == current.version);
+    compare("length " + std::to_string(read.length) + "/" + std::to_string(current.length),
+            read.length == current.length);
+    compare("items", read.items == current.items);
+    for (size_t item = 0; item < std::min(read.items.size(), current.items.size()); ++item) {
+        const MovieItem& a = read.items[item];
+        const MovieItem& b = current.items[item];
+        const std::string at = "item " + std::to_string(item) + " ";
+        compare(at + "name", a.name == b.name);
+        compare(at + "kind", a.kind == b.kind);
+        compare(at + "curves", a.curves == b.curves);
+        compare(at + "keys", a.keys == b.keys);
+        compare(at + "files",
+                a.folder == b.folder && a.fileName == b.fileName && a.motionFile == b.motionFile);
+        compare(at + "shadow", a.shadowMode == b.shadowMode);
+        for (size_t key = 0; key < std::min(a.keys.size(), b.keys.size()); ++key) {
+            if (!(a.keys[key] == b.keys[key]))
+                parts += " (key " + std::to_string(key) + " frame " + std::to_string(a.keys[key].frame) +
+                         "/" + std::to_string(b.keys[key].frame) + " number " +
+                         std::to_string(a.keys[key].number) + "/" + std::to_string(b.keys[key].number) + ")";
+        }
+    }
+    compare("bgm", read.hasBgm == current.hasBgm && read.bgmName == current.bgmName &&
+                       read.bgmPath == current.bgmPath);
+    compare("sounds", read.sounds == current.sounds);
+    compare("messages", read.messages == current.messages);
+    compare("next", read.hasNextMovie == current.hasNextMovie && read.nextMovieName == current.nextMovieName);
+    return parts;
+}
+
 }  // namespace
 
 std::optional<bool> ReadsBackEqual(const std::string& extension, ByteSpan file) {
@@ -98,8 +131,16 @@ std::optional<bool> ReadsBackEqual(const std::string& extension, ByteSpan file) 
         return read && EqualWithName(*read, CurrentScene().collisionMap);
     }
     if (extension == "QZV") {
-        const Result<MovieDocument> read = ReadQzv(file);
-        return read && EqualWithName(*read, CurrentScene().movie);
+        Result<MovieDocument> read = ReadQzv(file);
+        // Without its flag, the music's name and path are not stored.
+        if (read && !CurrentScene().movie.hasBgm) {
+            read->bgmName = CurrentScene().movie.bgmName;
+            read->bgmPath = CurrentScene().movie.bgmPath;
+        }
+        const bool equal = read && EqualWithName(*read, CurrentScene().movie);
+        if (read && !equal)
+            ADD_FAILURE() << "these differ:" << DifferencesOf(*read, CurrentScene().movie);
+        return equal;
     }
     if (extension == "QZB") {
         if (!CurrentBoneModel2D())
