@@ -100,12 +100,13 @@ std::optional<bool> ReadsBackEqual(const std::string& extension, ByteSpan file) 
             return std::nullopt;
         // The reader makes the normals anew from the positions. Nor does the file keep the colour that tints
         // the whole model, or the sizes of the textures' images.
-        // A face that is no surface has no normal to keep.
+        // A face that is no surface has no normal to keep, and no face keeps the corners past its count.
         PolyModel current = *CurrentPolyModel();
         ComputePolyModelNormals(current);
         for (PolyFace& face : current.faces) {
             if (!face.IsSurface())
                 face.normal = {};
+            std::fill(face.corners.begin() + face.cornerCount, face.corners.end(), PolyFaceCorner{});
         }
         PolyModelContent stored = read ? PolyModelContent(read->model) : PolyModelContent();
         stored.color = current.color;
