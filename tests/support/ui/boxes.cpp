@@ -53,9 +53,10 @@ void RecordFileDialog(const QFileDialog& dialog, BoxRecord& record) {
 
 BoxRecord Record(const QDialog& dialog) {
     BoxRecord record{.title = dialog.windowHandle()->title().toStdString()};
-    if (const auto* box = qobject_cast<const QMessageBox*>(&dialog))
+    if (const auto* box = qobject_cast<const QMessageBox*>(&dialog)) {
         record.text = box->text().toStdString();
-    else if (const auto* files = qobject_cast<const QFileDialog*>(&dialog))
+        record.question = box->button(QMessageBox::Yes) != nullptr;
+    } else if (const auto* files = qobject_cast<const QFileDialog*>(&dialog))
         RecordFileDialog(*files, record);
     return record;
 }
@@ -92,6 +93,8 @@ struct Boxes::State : QObject {
     void AnswerUntilClosed(QDialog& dialog, BoxRecord record) {
         while (dialog.isVisible()) {
             Answer answer;
+            if (answers.empty() && improvise)
+                improvise(record);
             if (!answers.empty()) {
                 answer = std::move(answers.front());
                 answers.pop_front();
@@ -105,6 +108,7 @@ struct Boxes::State : QObject {
 
     std::deque<Answer> answers;
     std::vector<BoxRecord> records;
+    std::function<void(const BoxRecord&)> improvise;
 };
 
 Boxes::Boxes() : state_(std::make_unique<State>()) {
@@ -172,6 +176,10 @@ void Boxes::Cancel() {
         SendKeyStroke(dialog, Qt::Key_Escape);
         return !dialog.isVisible();
     });
+}
+
+void Boxes::Improvise(std::function<void(const BoxRecord&)> choose) {
+    state_->improvise = std::move(choose);
 }
 
 std::vector<BoxRecord> Boxes::Take() {

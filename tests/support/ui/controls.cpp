@@ -73,7 +73,40 @@ void ClickRow(QWidget* control, int row, Qt::KeyboardModifiers modifiers) {
     Settle();
 }
 
+std::optional<ControlKind> KindOf(const QWidget& control) {
+    if (qobject_cast<const QAbstractButton*>(&control))
+        return ControlKind::BUTTON;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&control))
+        return edit->isReadOnly() ? std::nullopt : std::optional(ControlKind::EDIT);
+    if (const auto* area = qobject_cast<const QPlainTextEdit*>(&control))
+        return area->isReadOnly() ? std::nullopt : std::optional(ControlKind::EDIT);
+    if (qobject_cast<const QComboBox*>(&control) || qobject_cast<const QAbstractItemView*>(&control))
+        return ControlKind::LIST;
+    if (qobject_cast<const QAbstractSlider*>(&control))
+        return ControlKind::SLIDER;
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::vector<ControlInfo> EnabledControls(const Where& where) {
+    std::vector<ControlInfo> found;
+    const WindowState* window = FindWindow(where);
+    for (const Control& control : window ? window->controls : std::vector<Control>()) {
+        const std::optional<ControlKind> kind = KindOf(*control.widget);
+        if (control.id == kNoId || !kind || !control.widget->isVisible() || !control.widget->isEnabled())
+            continue;
+        ControlInfo info{control.id, *kind};
+        if (*kind == ControlKind::LIST)
+            info.rows = CountOf(IndexesOf(ViewOf(control.widget)));
+        if (const auto* slider = qobject_cast<const QAbstractSlider*>(control.widget)) {
+            info.least = slider->minimum();
+            info.most = slider->maximum();
+        }
+        found.push_back(info);
+    }
+    return found;
+}
 
 void Click(const Which& which, const Where& where) {
     if (auto* button = As<QAbstractButton>(Reach(which, where))) {

@@ -54,6 +54,8 @@ struct WindowInfo {
     std::string title;
     Rect frame;
     const Window* window = nullptr;
+    Size areaSize;  // Of its drawing area or canvas; none without one.
+    bool closeBox = false;
 };
 
 std::vector<WindowInfo> VisibleWindows();  // Oldest first.
@@ -73,8 +75,25 @@ void Restore();
 void ChooseMenu(const std::vector<std::string>& path, const Where& where = {});
 // The captions in the menu at that path, or in the bar itself, without the separators.
 std::vector<std::string> MenuCaptions(const std::vector<std::string>& path = {}, const Where& where = {});
+// The paths, as ChooseMenu takes them, to the items that could be chosen now. An item whose caption its menu
+// has twice is left out.
+std::vector<std::vector<std::string>> EnabledMenuItems(const Where& where = {});
 
 // Controls.
+
+enum class ControlKind { BUTTON, EDIT, LIST, SLIDER };
+
+struct ControlInfo {
+    Id id;
+    ControlKind kind;
+    int rows = 0;   // Of a list, tree or combo box.
+    int least = 0;  // Of a slider.
+    int most = 0;
+};
+
+// The controls of one window that are shown, enabled and not read-only, and have an id; in the template's
+// order.
+std::vector<ControlInfo> EnabledControls(const Where& where);
 
 void Click(const Which& which, const Where& where = {});
 void Type(const Which& which, std::string_view text, const Where& where = {});  // Replaces what it held.
@@ -114,6 +133,7 @@ struct BoxRecord {
     Path folder;
     std::string defaultName;
     std::vector<std::string> files;  // The names that it listed, sorted.
+    bool question = false;           // A message box that asks yes or no.
 };
 
 // Answers modal boxes for as long as it lives. Queue the answers, in order, before the action that opens the
@@ -132,6 +152,9 @@ public:
     void AnswerColor(Rgba color);
     void AnswerCompression(const media::Compression& compression = {});
     void Cancel();  // Any box, with Esc.
+
+    // Asked for each box that no queued answer is left for, to queue one.
+    void Improvise(std::function<void(const BoxRecord&)> choose);
 
     // The boxes shown since the last call, or only the texts of the message boxes among them.
     std::vector<BoxRecord> Take();

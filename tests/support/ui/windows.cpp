@@ -56,6 +56,29 @@ void SetMainWindowMinimized(bool minimized) {
     Settle();
 }
 
+bool HasCloseBox(const WindowState& window) {
+    return window.kind == WindowKind::MAIN || window.windowFlags().testFlag(Qt::WindowCloseButtonHint);
+}
+
+void CollectMenuItems(const QWidget& menu, std::vector<std::string>& path,
+                      std::vector<std::vector<std::string>>& found) {
+    const QList<QAction*> items = menu.actions();
+    for (const QAction* item : items) {
+        const QString caption = ShownCaption(item->text());
+        const bool unique = std::ranges::count_if(items, [&](const QAction* other) {
+                                return ShownCaption(other->text()) == caption;
+                            }) == 1;
+        if (item->isSeparator() || !item->isVisible() || !item->isEnabled() || !unique)
+            continue;
+        path.push_back(caption.toStdString());
+        if (item->menu())
+            CollectMenuItems(*item->menu(), path, found);
+        else
+            found.push_back(path);
+        path.pop_back();
+    }
+}
+
 }  // namespace
 
 bool MakeActive(QWidget& window) {
@@ -73,8 +96,9 @@ std::vector<WindowInfo> VisibleWindows() {
     Settle();
     std::vector<WindowInfo> windows;
     for (const WindowState* window : WindowsMatching({}))
-        windows.push_back(
-            {Title(*window->owner), FromQt(window->windowHandle()->frameGeometry()), window->owner});
+        windows.push_back({Title(*window->owner), FromQt(window->windowHandle()->frameGeometry()),
+                           window->owner, window->area ? FromQt(window->area->size()) : Size{},
+                           HasCloseBox(*window)});
     return windows;
 }
 
@@ -106,9 +130,7 @@ void Activate(const Where& where) {
 
 void Close(const Where& where) {
     if (WindowState* window = FindWindow(where)) {
-        EXPECT_TRUE(window->kind == WindowKind::MAIN ||
-                    window->windowFlags().testFlag(Qt::WindowCloseButtonHint))
-            << "the window has no close box";
+        EXPECT_TRUE(HasCloseBox(*window)) << "the window has no close box";
         QCloseEvent request;
         QApplication::sendEvent(window->windowHandle(), &request);
         Settle();
@@ -169,6 +191,15 @@ std::vector<std::string> MenuCaptions(const std::vector<std::string>& path, cons
             captions.push_back(ShownCaption(item->text()).toStdString());
     }
     return captions;
+}
+
+std::vector<std::vector<std::string>> EnabledMenuItems(const Where& where) {
+    const WindowState* window = FindWindow(where);
+    std::vector<std::vector<std::string>> found;
+    std::vector<std::string> path;
+    if (window && window->menuBar)
+        CollectMenuItems(*window->menuBar, path, found);
+    return found;
 }
 
 Image ScreenPixels(const Where& where) {

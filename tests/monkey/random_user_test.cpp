@@ -1,0 +1,75 @@
+#include "monkey/random_user.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <thread>
+
+// QUAZIBO_SEED and QUAZIBO_ACTIONS set the run; scripts/fuzz uses them for long ones.
+
+namespace qz {
+namespace {
+
+constexpr int kSaveEvery = 25;
+constexpr auto kHang = std::chrono::seconds(120);
+
+int FromEnvironment(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::atoi(value) : otherwise;
+}
+
+// Stops the process when an action does not come back, as a hang would otherwise end the run unexplained.
+class Watchdog {
+public:
+    Watchdog()
+        : thread_([this] {
+              while (!done_) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                  if (std::chrono::steady_clock::now() - std::chrono::steady_clock::time_point(beat_.load()) >
+                      kHang) {
+                      std::cerr << "hung at action " << action_ << std::endl;
+                      std::abort();
+                  }
+              }
+          }) {}
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    ~Watchdog() {
+        done_ = true;
+        thread_.join();
+    }
+
+    void Beat(int action) {
+        action_ = action;
+        beat_ = std::chrono::steady_clock::now().time_since_epoch();
+    }
+
+private:
+    std::atomic<bool> done_ = false;
+    std::atomic<int> action_ = 0;
+    std::atomic<std::chrono::steady_clock::duration> beat_ =
+        std::chrono::steady_clock::now().time_since_epoch();
+    std::thread thread_;
+};
+
+TEST_F(RandomUser, BreaksNothing) {
+    const int seed = FromEnvironment("QUAZIBO_SEED", 2005);
+    const int actions = FromEnvironment("QUAZIBO_ACTIONS", 300);
+    random.seed(seed);
+    std::cout << "seed " << seed << ", " << actions << " actions" << std::endl;
+    Watchdog watchdog;
+    for (int action = 1; action <= actions && !HasFailure(); ++action) {
+        watchdog.Beat(action);
+        const std::string done = action % kSaveEvery == 0 ? (SaveAndCompare(), "save and compare") : Act();
+        std::cout << action << ": " << done << std::endl;
+        if (!program->IsRunning()) {
+            Restart();
+            AnswerBoxesAtRandom();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qz
