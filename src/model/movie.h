@@ -14,9 +14,9 @@ inline constexpr int32_t kMovieVersion = 2004050;
 inline constexpr int kMaxMovieItems = 17;
 inline constexpr int kMaxMovieSounds = 16;
 inline constexpr int kMaxMovieMessages = 16;
-inline constexpr int kNewMovieLength = 180;
+inline constexpr int kNewMovieLength = 180;  // Loading cuts a longer movie to this, too.
 inline constexpr int kMaxMovieKeys = 16;
-inline constexpr int kMaxMovieLength = 18000;  // The longest that an editor lets a movie be, or a file holds.
+inline constexpr int kMaxMovieLength = 18000;  // The longest that an editor lets a movie be.
 
 enum class MovieItemKind : int32_t {
     MOVIE_ITEM_IMAGE,

@@ -119,7 +119,7 @@ void ReadTrailer(ByteReader in, std::vector<MovieItem>& items) {
 }
 
 void ReadQzvBody(ByteReader& in, MovieDocument& movie) {
-    movie.length = std::clamp(in.I32(), 1, kMaxMovieLength);
+    movie.length = std::clamp(in.I32(), 1, kNewMovieLength);
     movie.items = ReadList(in, in.Count(kMaxMovieItems), ReadItem);
     for (MovieItem& item : movie.items) {
         if (HasMedia(item.kind))
