@@ -246,6 +246,15 @@ TEST_F(Modeling, PrimitivesAreAddedSelectedAtTheLastFlatView) {
     EXPECT_EQ(Folders().current, SystemFile(kPrimitiveFolder));
 }
 
+TEST_F(Modeling, ExtrudingHandsTheCapToTheMoveTool) {
+    Click(SELECT_ALL, kPalette);
+    Click(EXTRUDE, kPalette);
+    Rest();
+    EXPECT_EQ(LiveFaceCount(Model()), 5);
+    EXPECT_EQ(Tools().modeling, ModelingTool::MOVE);
+    EXPECT_TRUE(IsChecked(MOVE, kPalette));
+}
+
 TEST_F(Modeling, LeavingKeepsTheFacesOfTheOtherLayers) {
     Click("2", "レイヤー");
     CopyPolyModel(SquareModel({0, 4, 0}, 2), Model());

@@ -164,8 +164,12 @@ MeshEditOutcome Flip(PolyModel& model, SelectionBuffers& selection) {
 MeshEditOutcome Break(PolyModel& model, SelectionBuffers& selection) {
     return BreakSelectedFaces(model, selection);
 }
+// The cap is then ready to be dragged out.
 MeshEditOutcome Extrude(PolyModel& model, SelectionBuffers& selection) {
-    return ExtrudeSelectedFaces(model, selection, Views().lastWindowZoom);
+    MeshEditOutcome outcome = ExtrudeSelectedFaces(model, selection, Views().lastWindowZoom);
+    if (selection.faceSelectMode && outcome.message.empty())
+        Tools().modeling = ModelingTool::MOVE;
+    return outcome;
 }
 MeshEditOutcome RotateColors(PolyModel& model, SelectionBuffers& selection) {
     return RotateCornerColors(model, selection);
