@@ -9,6 +9,7 @@
 #include "shell/context.h"
 #include "shell/editor_tools.h"
 #include "shell/key_timeline_picture.h"
+#include "shell/uv_canvas.h"
 #include "shell/view_camera.h"
 #include "support/matchers.h"
 #include "support/scenario/scenario.h"
@@ -259,6 +260,21 @@ TEST_F(BoneModel2DScenario, TheMotionToolsAndKeyButtonsWorkOnTheSelectedBone) {
         EXPECT_EQ(frames(), after) << button << " at " << frame;
     }
     EXPECT_EQ(CurrentBoneModel2D()->bones[1].tracks[0][1].value, dragged);
+
+    // On the key timeline a middle drag of twelve pixels takes the key at the playhead four frames along, and
+    // a double click makes a key.
+    const Point from = OnTimeline(30);
+    const Point to{from.x + 36, from.y};
+    PressMouse(MouseButton::MIDDLE, from, kTimeline);
+    MoveMouse(to, kTimeline);
+    ReleaseMouse(MouseButton::MIDDLE, to, kTimeline);
+    Rest();
+    EXPECT_EQ(frames(), (std::vector<int>{0, 42}));
+    EXPECT_EQ(CurrentBoneModel2D()->playhead.frame, 42);
+    EXPECT_EQ(CurrentBoneModel2D()->bones[1].tracks[0][1].value, dragged);
+    DoubleClick(OnTimeline(55), kTimeline);
+    Rest();
+    EXPECT_EQ(frames(), (std::vector<int>{0, 42, 55}));
 }
 
 // The front projection follows a left drag on the texture view; one for each face starts anew and stays put.
@@ -295,6 +311,29 @@ TEST_F(BoneModel2DScenario, TheTextureControlsMapAndReplace) {
     const std::vector<Vec2> uvs = CurrentBoneModel2D()->uvs;
     Drag(MouseButton::LEFT, {40, 40}, {50, 60}, kTexture);
     EXPECT_EQ(CurrentBoneModel2D()->uvs, uvs);
+
+    // Both buttons together stretch a front projection; the middle one pans the view by the texture's steps.
+    Click("正面( Ｚ方向 )", kTexture);
+    PressMouse(MouseButton::LEFT, {40, 40}, kTexture);
+    PressMouse(MouseButton::RIGHT, {40, 40}, kTexture);
+    MoveMouse({60, 30}, kTexture);
+    ReleaseMouse(MouseButton::RIGHT, {60, 30}, kTexture);
+    ReleaseMouse(MouseButton::LEFT, {60, 30}, kTexture);
+    Rest();
+    EXPECT_THAT(group.projectionOffset, IsAt(0, 0));
+    EXPECT_THAT(group.projectionScale, IsAt(1.1f, 1.05f));
+    EXPECT_EQ(Text(TextureControl::SCALE_X, kTexture), "X : 1.100");
+    EXPECT_NE(CurrentBoneModel2D()->uvs, uvs);
+
+    ASSERT_EQ(UvCanvas().scale, 1.0f);
+    const Point offset = UvCanvas().offset;
+    const Vec2 offsetBefore = group.projectionOffset;
+    const Vec2 scaleBefore = group.projectionScale;
+    Drag(MouseButton::MIDDLE, {40, 40}, {50, 60}, kTexture);
+    Rest();
+    EXPECT_EQ(UvCanvas().offset, (Point{offset.x + 10, offset.y + 20}));
+    EXPECT_EQ(group.projectionOffset, offsetBefore);
+    EXPECT_EQ(group.projectionScale, scaleBefore);
 }
 
 }  // namespace

@@ -40,12 +40,21 @@ protected:
     }
 
     // The outline lists the parts in order while each is the child of the one before.
+    static Point OnTimeline(int part, int frame) {
+        return {kTimelineNamesWidth + frame * 10 / 4 + 1,
+                kTimelineHeaderHeight + part * kTimelineRowHeight + kTimelineRowHeight / 2};
+    }
+
     void ChoosePartAndFrame(int part, int frame) {
-        ClickMouse(MouseButton::LEFT,
-                   {kTimelineNamesWidth + frame * 10 / 4 + 1,
-                    kTimelineHeaderHeight + part * kTimelineRowHeight + kTimelineRowHeight / 2},
-                   kTimeline);
+        ClickMouse(MouseButton::LEFT, OnTimeline(part, frame), kTimeline);
         Rest();
+    }
+
+    static std::vector<int> KeyFrames(int part) {
+        std::vector<int> frames;
+        for (const auto& key : Object().parts[part].tracks[0])
+            frames.push_back(key.frame);
+        return frames;
     }
 
     std::vector<std::string> SetParent(int part, int parent, int messageCount = 0) {
@@ -258,6 +267,56 @@ TEST_F(Objects2D, AFullTrackHasItsKeyBeforeThePlayheadEdited) {
     EXPECT_THAT(boxes->TakeMessages(), ElementsAre(Format(kTrackIsFull, 8)));
     EXPECT_EQ(Object().parts[1].tracks[0].size(), 8u);
     EXPECT_EQ(Object().parts[1].tracks[0][7].value.transform.position, (Vec2{30, -8}));
+}
+
+// The key buttons work on the current part's key at the playhead, the scale tool stretches it, and on the key
+// timeline a middle drag takes the key at the playhead along while a double click makes one.
+TEST_F(Objects2D, TheKeyButtonsScaleToolAndTimelineMoveTheCurrentPartsKeys) {
+    Object().parts[1].tracks.Edit(0).clear();
+    ChoosePartAndFrame(1, 0);
+    TypeKey(MotionTool::X, "30");
+    struct Step {
+        int frame;
+        MotionTool button;
+        std::vector<int> frames;
+    };
+    for (const auto& [frame, button, after] :
+         {Step{0, MotionTool::COPY_KEY, {0}}, Step{20, MotionTool::PASTE_KEY, {0, 20}},
+          Step{20, MotionTool::DELETE_KEY, {0}}, Step{0, MotionTool::CUT_KEY, {}},
+          Step{10, MotionTool::PASTE_KEY, {10}}}) {
+        ChoosePartAndFrame(1, frame);
+        Click(button, kTools);
+        Rest();
+        EXPECT_EQ(KeyFrames(1), after) << static_cast<int>(button) << " at " << frame;
+    }
+    EXPECT_EQ(Object().parts[1].tracks[0][0].value.transform.position.x, 30.0f);
+
+    Click(MotionTool::SCALE, kTools);
+    Rest();
+    EXPECT_TRUE(IsChecked(MotionTool::SCALE, kTools) && !IsChecked(MotionTool::MOVE, kTools));
+    DragInView({20, -10});
+    Rest();
+    const Transform2D& stretched = Object().parts[1].tracks[0][0].value.transform;
+    EXPECT_NEAR(stretched.scale.x, 1.1f, 1e-4f);
+    EXPECT_NEAR(stretched.scale.y, 1.05f, 1e-4f);
+    EXPECT_EQ(stretched.position.x, 30.0f);
+    EXPECT_EQ(Text(MotionTool::SCALE_X, kTools), "1.100");
+
+    // Twelve pixels to the side are four frames.
+    const Point from = OnTimeline(1, 10);
+    const Point to{from.x + 36, from.y};
+    PressMouse(MouseButton::MIDDLE, from, kTimeline);
+    MoveMouse(to, kTimeline);
+    ReleaseMouse(MouseButton::MIDDLE, to, kTimeline);
+    Rest();
+    EXPECT_EQ(KeyFrames(1), (std::vector<int>{22}));
+    EXPECT_EQ(Object().playhead.frame, 22);
+    EXPECT_NEAR(Object().parts[1].tracks[0][0].value.transform.scale.x, 1.1f, 1e-4f);
+
+    DoubleClick(OnTimeline(1, 40), kTimeline);
+    Rest();
+    EXPECT_EQ(KeyFrames(1), (std::vector<int>{22, 40}));
+    EXPECT_EQ(Object().parts[1].tracks[0][1].value.transform.position.x, 30.0f);
 }
 
 }  // namespace
