@@ -21,6 +21,7 @@ struct BoneMark {
 
 std::vector<BoneMark> MarksOf(const auto& model, BonePlace place, const auto& toScreen) {
     std::vector<BoneMark> marks;
+    marks.reserve(model.bones.size());
     for (int bone = 0; bone < CountOf(model.bones); ++bone)
         marks.push_back({toScreen(PlaceOfJoint(model.poses[bone], place)), ParentOf(model.bones, bone)});
     return marks;

@@ -74,11 +74,15 @@ bool ReadTrack(ByteSpan chunk, Timing& timing) {
 ui::Duration LengthOf(const Timing& timing, int ticksPerBeat) {
     constexpr ui::Duration kLongest = std::chrono::hours(24);
     double microseconds = 0;
-    int64_t end = timing.lastTick;
-    for (auto change = timing.tempos.rbegin(); change != timing.tempos.rend(); ++change) {
-        microseconds += 1.0 * (end - change->first) * change->second / ticksPerBeat;
-        end = change->first;
+    int64_t from = 0;
+    uint32_t tempo = 0;
+    // Each tempo lasts from its tick to the next one's, and the last to the end.
+    for (const auto& [tick, next] : timing.tempos) {
+        microseconds += 1.0 * (tick - from) * tempo / ticksPerBeat;
+        from = tick;
+        tempo = next;
     }
+    microseconds += 1.0 * (timing.lastTick - from) * tempo / ticksPerBeat;
     return ui::Duration(std::llround(std::min<double>(microseconds, kLongest.count())));
 }
 

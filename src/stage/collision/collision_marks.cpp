@@ -12,6 +12,7 @@ constexpr int kCircleSides = 16;
 // A level, regular polygon. Its first corner lies at `corner` from the centre.
 std::vector<Vec3> RingOf(Vec3 center, Vec3 corner, int sides, float angle = 0.0f) {
     std::vector<Vec3> ring;
+    ring.reserve(sides);
     for (int side = 0; side < sides; ++side)
         ring.push_back(center + TransformPoint(corner, MakeRotationMatrixY(angle + 360.0f * side / sides)));
     return ring;
