@@ -26,8 +26,9 @@ Index AppendToBatch(const State& wanted, Primitive primitive, std::span<const Ve
         batch.state = state;
         batch.primitive = primitive;
     } else if (CountOf(batch.vertices) >= kBatchVertices) {
+        // Submitted, and left to the driver to start: forcing it to would make a software renderer go over
+        // the whole frame once for each part.
         FlushDraws();
-        Gl().glFlush();
     }
     const Index first = CountOf(batch.vertices);
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
