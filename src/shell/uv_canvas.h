@@ -36,6 +36,7 @@ struct UvCanvasState {
     float scale = 1.0f;  // Canvas pixels for each texture pixel, a power of two.
     Point offset;        // Where the texture's top left pixel lies on the canvas.
     int shownTexture = -1;
+    int listedTexture = -1;  // The row that the texture list last showed or was clicked to.
     UvTool tool = UvTool::FRONT;
     UvTool rememberedTool = UvTool::MOVE;  // Of the three that edit UVs.
     MouseState mouse;

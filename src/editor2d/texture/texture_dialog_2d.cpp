@@ -12,7 +12,7 @@
 #include "shell/file_dialogs.h"
 #include "shell/message_boxes.h"
 #include "shell/modes.h"
-#include "shell/texture_rows.h"
+#include "shell/texture_dialog.h"
 #include "shell/tool_dialog.h"
 #include "shell/undo.h"
 #include "shell/uv_canvas.h"
@@ -29,50 +29,28 @@ constexpr int kSlot = 0;
 
 struct TextureDialog2DState {
     ToolDialog dialog;
-    // The row that the list last showed or was clicked to: a command takes the list's row only when the
-    // user moved it, as the group dialog may have changed the current texture since the list was filled.
-    int listedTexture = -1;
 };
 
-TextureDialog2DState& State() {
-    return StateOf<TextureDialog2DState>();
+ToolDialog& TextureDialog() {
+    return StateOf<TextureDialog2DState>().dialog;
 }
 
-ToolDialog& TextureDialog() {
-    return State().dialog;
-}
+const TextureEditor kEditor{
+    .dialog = TextureDialog,
+    .mesh = [] { return static_cast<Mesh*>(CurrentBoneModel2D()); },
+    .documentName = [] { return CurrentBoneModel2D()->name; },
+    .remap = [](Mesh& mesh, int group) { AutoMapBoneModel2DUVs(static_cast<BoneModel2D&>(mesh), group); },
+    .loadTexture =
+        [](int entry, const Path& path) {
+            std::ignore = LoadBoneModel2DTexture(CurrentScene(), kSlot, entry, path);
+        },
+    .readBackPixels = [] { ReadBackBoneModel2DTexturePixels(CurrentScene(), kSlot); },
+    .refreshPanels = RefreshTextureMode2DPanels,
+    .uvsChanged = [](Mesh& /*mesh*/) {},
+};
 
 PolyGroup* CurrentGroup() {
-    BoneModel2D* model = CurrentBoneModel2D();
-    return model && IsIndexOf(Context().currentGroup, model->groups) ? &model->groups[Context().currentGroup]
-                                                                     : nullptr;
-}
-
-Size TextureSize(int texture) {
-    const BoneModel2D* model = CurrentBoneModel2D();
-    return model && IsIndexOf(texture, model->textures) ? model->textures[texture].size : Size{};
-}
-
-void Remap(Mesh& mesh, int group) {
-    AutoMapBoneModel2DUVs(static_cast<BoneModel2D&>(mesh), group);
-}
-
-UvCanvasTarget Target() {
-    return {CurrentBoneModel2D(), Context().currentGroup, Context().currentTexture, Remap};
-}
-
-void RemapEveryGroup(BoneModel2D& model) {
-    for (int group = 0; group < CountOf(model.groups); ++group)
-        AutoMapBoneModel2DUVs(model, group);
-}
-
-// A texture that the dialog did not show before appears in the middle of the canvas.
-void CenterNewTexture(const ui::Dialog& dialog) {
-    UvCanvasState& canvas = UvCanvas();
-    if (canvas.shownTexture == Context().currentTexture)
-        return;
-    canvas.shownTexture = Context().currentTexture;
-    CenterUvCanvas(canvas, TextureSize(canvas.shownTexture), dialog.CanvasSize());
+    return CurrentGroupOf(kEditor);
 }
 
 void ShowProjection(ui::Dialog& dialog) {
@@ -87,23 +65,8 @@ void ShowProjection(ui::Dialog& dialog) {
 }
 
 void ShowTextures(ui::Dialog& dialog) {
-    const BoneModel2D* model = CurrentBoneModel2D();
-    if (!model)
-        return;
-    dialog.SetRows(TEXTURES, TextureRows(*model));
-    dialog.SelectRow(TEXTURES, Context().currentTexture);
-    State().listedTexture = Context().currentTexture;
-    CenterNewTexture(dialog);
+    ShowTextureList(kEditor, dialog);
     ShowProjection(dialog);
-}
-
-void TakeChosenTexture(ui::Dialog& dialog, ui::Id /*command*/) {
-    const int row = dialog.CurrentRow(TEXTURES);
-    if (row < 0 || row == std::exchange(State().listedTexture, row) || row == Context().currentTexture)
-        return;
-    Context().currentTexture = row;
-    CenterNewTexture(dialog);
-    TextureDialog().RequestRepaint();
 }
 
 // The front projection keeps where it was dragged to; one for each face starts anew.
@@ -121,90 +84,21 @@ void ChooseProjection(UvProjection projection) {
     RefreshTextureMode2DPanels();
 }
 
-// Loads the file into the entry, which the model must have, and maps every group anew for it.
-void LoadIntoEntry(BoneModel2D& model, int entry) {
-    const std::optional<Path> path = ShowOpenFileDialog("*", kChooseTextureTitle);
-    if (!path)
-        return;
-    const std::optional<std::string> name = StorableNameOf(*path, Path(model.name));
-    if (!name)
-        return;
-    model.textures[entry] = {.used = true, .name = *name, .size = model.textures[entry].size};
-    // As when a model is opened, a texture that can't be loaded leaves its entry without a picture.
-    std::ignore = LoadBoneModel2DTexture(CurrentScene(), kSlot, entry, *path);
-    RemapEveryGroup(model);
-    ReadBackBoneModel2DTexturePixels(CurrentScene(), kSlot);
-    RefreshTextureMode2DPanels();
-}
-
-void AddTexture() {
-    BoneModel2D* model = CurrentBoneModel2D();
-    if (!model)
-        return;
-    if (CountOf(model->textures) >= kMaxTextures) {
-        ShowMessage(kTooManyTextures);
-        return;
-    }
-    const size_t countBefore = model->textures.size();
-    model->textures.emplace_back();
-    LoadIntoEntry(*model, static_cast<int>(countBefore));
-    if (!model->textures.back().used)
-        model->textures.resize(countBefore);
-}
-
-void ReplaceTexture() {
-    BoneModel2D* model = CurrentBoneModel2D();
-    const int entry = Context().currentTexture;
-    if (!model || !IsIndexOf(entry, model->textures))
-        return;
-    if (entry == 0) {
-        ShowMessage(kNoTextureInEntryZero);
-        return;
-    }
-    LoadIntoEntry(*model, entry);
-}
-
-// Pressing the left button on the canvas shows the group's own texture.
-void HandleCanvasMouse(const ui::MouseEvent& event) {
-    BoneModel2D* model = CurrentBoneModel2D();
-    const PolyGroup* group = CurrentGroup();
-    const ui::Dialog* dialog = TextureDialog().Get();
-    if (!model || !group || !dialog)
-        return;
-    if (event.action == ui::MouseAction::PRESS && event.button == ui::MouseButton::LEFT) {
-        Context().currentTexture = IsIndexOf(group->texture, model->textures) ? group->texture : 0;
-        TextureDialog().RequestRefresh();
-    }
-    if (HandleUvCanvasMouse(event, Target(), dialog->CanvasSize())) {
-        RequestRedrawAll();
-        TextureDialog().RequestRefresh();
-    }
-    TextureDialog().RequestRepaint();
-}
-
-void PaintCanvas(PanelPainter& painter) {
-    if (const BoneModel2D* model = CurrentBoneModel2D()) {
-        PaintUvCanvas(painter, {*model, Context().currentGroup, Context().currentTexture,
-                                TexturePreviewPixels(Context().currentTexture), UvCanvas(), Selection()});
-    }
-}
-
 ui::DialogProcedure Procedure() {
-    const auto does = [](void (*action)()) { return [action](ui::Dialog&) { action(); }; };
     const auto projects = [](UvProjection projection) {
         return [projection](ui::Dialog&) { ChooseProjection(projection); };
     };
     return {
         .refresh = ShowTextures,
-        .anyCommand = TakeChosenTexture,
+        .anyCommand = [](ui::Dialog& dialog, ui::Id /*command*/) { TakeChosenTexture(kEditor, dialog); },
         .commands =
             {
                 {FRONT, projects(UvProjection::FRONT)},
                 {PER_FACE, projects(UvProjection::PER_FACE)},
-                {ADD, does(AddTexture)},
-                {REPLACE, does(ReplaceTexture)},
+                {ADD, [](ui::Dialog&) { AddTexture(kEditor); }},
+                {REPLACE, [](ui::Dialog&) { ReplaceTexture(kEditor); }},
             },
-        .canvas = {.mouse = HandleCanvasMouse,
+        .canvas = {.mouse = [](const ui::MouseEvent& event) { HandleTextureCanvasMouse(kEditor, event); },
                    .key = [](const ui::KeyEvent& event) { Hooks().key(event); },
                    .wheel = RouteWheel},
     };
@@ -216,7 +110,8 @@ void OpenTextureDialog2D() {
     const int roomBesideSelectors = MainWindow().ClientRectOnScreen().width - kRightOfSelectors;
     const Size size{std::min(kTextureDialogSize.width, roomBesideSelectors), kTextureDialogSize.height};
     TextureDialog().Open(kTextureDialog2D, Procedure(),
-                         Docked{Corner::BOTTOM_LEFT, {kRightOfSelectors, 0}, size}, PaintCanvas);
+                         Docked{Corner::BOTTOM_LEFT, {kRightOfSelectors, 0}, size},
+                         [](PanelPainter& painter) { PaintTextureCanvas(kEditor, painter); });
     TextureDialog().RequestRefresh();
 }
 

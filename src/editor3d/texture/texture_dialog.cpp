@@ -15,7 +15,7 @@
 #include "shell/message_boxes.h"
 #include "shell/modes.h"
 #include "shell/settings.h"
-#include "shell/texture_rows.h"
+#include "shell/texture_dialog.h"
 #include "shell/tool_dialog.h"
 #include "shell/undo.h"
 #include "shell/uv_canvas.h"
@@ -32,50 +32,32 @@ constexpr int kLeastTextureDialogWidth = 560;
 
 struct TextureDialogState {
     ToolDialog dialog;
-    // The row that the list last showed or was clicked to: a command takes the list's row only when the
-    // user moved it, as the group dialog may have changed the current texture since the list was filled.
-    int listedTexture = -1;
 };
 
-TextureDialogState& State() {
-    return StateOf<TextureDialogState>();
-}
-
 ToolDialog& TextureDialog() {
-    return State().dialog;
-}
-
-PolyGroup* CurrentGroup() {
-    PolyModel* model = CurrentPolyModel();
-    return model && IsIndexOf(Context().currentGroup, model->groups) ? &model->groups[Context().currentGroup]
-                                                                     : nullptr;
-}
-
-Size TextureSize(int texture) {
-    const PolyModel* model = CurrentPolyModel();
-    return model && IsIndexOf(texture, model->textures) ? model->textures[texture].size : Size{};
+    return StateOf<TextureDialogState>().dialog;
 }
 
 void Remap(Mesh& mesh, int group) {
     AutoMapPolyModelUVs(static_cast<PolyModel&>(mesh), group);
 }
 
-UvCanvasTarget Target() {
-    return {CurrentPolyModel(), Context().currentGroup, Context().currentTexture, Remap};
-}
+const TextureEditor kEditor{
+    .dialog = TextureDialog,
+    .mesh = [] { return static_cast<Mesh*>(CurrentPolyModel()); },
+    .documentName = [] { return CurrentPolyModel()->name; },
+    .remap = Remap,
+    .loadTexture =
+        [](int entry, const Path& path) {
+            std::ignore = LoadPolyModelTexture(CurrentScene(), Context().layer, entry, path);
+        },
+    .readBackPixels = [] { ReadBackPolyModelTexturePixels(CurrentScene(), Context().layer); },
+    .refreshPanels = RefreshTextureMode3DPanels,
+    .uvsChanged = [](Mesh& mesh) { static_cast<PolyModel&>(mesh).rebuildBuffers = true; },
+};
 
-void RemapEveryGroup(PolyModel& model) {
-    for (int group = 0; group < CountOf(model.groups); ++group)
-        AutoMapPolyModelUVs(model, group);
-}
-
-// A texture that the dialog did not show before appears in the middle of the canvas.
-void CenterNewTexture(const ui::Dialog& dialog) {
-    UvCanvasState& canvas = UvCanvas();
-    if (canvas.shownTexture == Context().currentTexture)
-        return;
-    canvas.shownTexture = Context().currentTexture;
-    CenterUvCanvas(canvas, TextureSize(canvas.shownTexture), dialog.CanvasSize());
+PolyGroup* CurrentGroup() {
+    return CurrentGroupOf(kEditor);
 }
 
 void ShowProjectionAndTool(ui::Dialog& dialog) {
@@ -108,21 +90,9 @@ void ShowTextures(ui::Dialog& dialog) {
     const PolyModel* model = CurrentPolyModel();
     if (!model)
         return;
-    dialog.SetRows(TEXTURES, TextureRows(*model));
-    dialog.SelectRow(TEXTURES, Context().currentTexture);
-    State().listedTexture = Context().currentTexture;
-    CenterNewTexture(dialog);
+    ShowTextureList(kEditor, dialog);
     DropUvsOfUnselectedFaces(*model, Context().currentGroup, Selection());
     ShowProjectionAndTool(dialog);
-}
-
-void TakeChosenTexture(ui::Dialog& dialog, ui::Id /*command*/) {
-    const int row = dialog.CurrentRow(TEXTURES);
-    if (row < 0 || row == std::exchange(State().listedTexture, row) || row == Context().currentTexture)
-        return;
-    Context().currentTexture = row;
-    CenterNewTexture(dialog);
-    TextureDialog().RequestRepaint();
 }
 
 void SetTool(UvTool tool) {
@@ -187,79 +157,9 @@ void RotateFaceUvs3D() {
 }
 
 void Zoom(void (*zoom)(UvCanvasState& canvas, Size texture)) {
-    zoom(UvCanvas(), TextureSize(Context().currentTexture));
+    zoom(UvCanvas(), TextureSizeOf(kEditor, Context().currentTexture));
     TextureDialog().RequestRefresh();
     MainWindow().Activate();
-}
-
-// Loads the file into the entry, which the model must have, and maps every group anew for it.
-void LoadIntoEntry(PolyModel& model, int entry) {
-    const std::optional<Path> path = ShowOpenFileDialog("*", kChooseTextureTitle);
-    if (!path)
-        return;
-    const std::optional<std::string> name = StorableNameOf(*path, Path(model.name));
-    if (!name)
-        return;
-    model.textures[entry] = {.used = true, .name = *name, .size = model.textures[entry].size};
-    // As when a model is opened, a texture that can't be loaded leaves its entry without a picture.
-    std::ignore = LoadPolyModelTexture(CurrentScene(), Context().layer, entry, *path);
-    RemapEveryGroup(model);
-    ReadBackPolyModelTexturePixels(CurrentScene(), Context().layer);
-    PushUndoStep(kLooseEditsLabel);
-    RefreshTextureMode3DPanels();
-}
-
-void AddTexture() {
-    PolyModel* model = CurrentPolyModel();
-    if (!model)
-        return;
-    if (CountOf(model->textures) >= kMaxTextures) {
-        ShowMessage(kTooManyTextures);
-        return;
-    }
-    model->textures.emplace_back();
-    const size_t countBefore = model->textures.size() - 1;
-    LoadIntoEntry(*model, CountOf(model->textures) - 1);
-    if (!model->textures.back().used)
-        model->textures.resize(countBefore);
-}
-
-void ReplaceTexture() {
-    PolyModel* model = CurrentPolyModel();
-    const int entry = Context().currentTexture;
-    if (!model || !IsIndexOf(entry, model->textures))
-        return;
-    if (entry == 0) {
-        ShowMessage(kNoTextureInEntryZero);
-        return;
-    }
-    LoadIntoEntry(*model, entry);
-}
-
-// Pressing the left button on the canvas shows the group's own texture.
-void HandleCanvasMouse(const ui::MouseEvent& event) {
-    PolyModel* model = CurrentPolyModel();
-    const PolyGroup* group = CurrentGroup();
-    if (model && group && event.action == ui::MouseAction::PRESS && event.button == ui::MouseButton::LEFT) {
-        Context().currentTexture = IsIndexOf(group->texture, model->textures) ? group->texture : 0;
-        TextureDialog().RequestRefresh();
-    }
-    const ui::Dialog* dialog = TextureDialog().Get();
-    if (!dialog)
-        return;
-    if (HandleUvCanvasMouse(event, Target(), dialog->CanvasSize())) {
-        model->rebuildBuffers = true;
-        RequestRedrawAll();
-        TextureDialog().RequestRefresh();
-    }
-    TextureDialog().RequestRepaint();
-}
-
-void PaintCanvas(PanelPainter& painter) {
-    if (const PolyModel* model = CurrentPolyModel()) {
-        PaintUvCanvas(painter, {*model, Context().currentGroup, Context().currentTexture,
-                                TexturePreviewPixels(Context().currentTexture), UvCanvas(), Selection()});
-    }
 }
 
 ui::DialogProcedure Procedure() {
@@ -271,7 +171,7 @@ ui::DialogProcedure Procedure() {
     const auto zooms = [](void (*zoom)(UvCanvasState&, Size)) { return [zoom](ui::Dialog&) { Zoom(zoom); }; };
     return {
         .refresh = ShowTextures,
-        .anyCommand = TakeChosenTexture,
+        .anyCommand = [](ui::Dialog& dialog, ui::Id /*command*/) { TakeChosenTexture(kEditor, dialog); },
         .commands =
             {
                 {FRONT, projects(UvProjection::FRONT)},
@@ -294,10 +194,10 @@ ui::DialogProcedure Procedure() {
                 {ROTATE_FACE_UVS, does(RotateFaceUvs3D)},
                 {ZOOM_IN, zooms(ZoomUvCanvasIn)},
                 {ZOOM_OUT, zooms(ZoomUvCanvasOut)},
-                {ADD, does(AddTexture)},
-                {REPLACE, does(ReplaceTexture)},
+                {ADD, [](ui::Dialog&) { AddTexture(kEditor); }},
+                {REPLACE, [](ui::Dialog&) { ReplaceTexture(kEditor); }},
             },
-        .canvas = {.mouse = HandleCanvasMouse,
+        .canvas = {.mouse = [](const ui::MouseEvent& event) { HandleTextureCanvasMouse(kEditor, event); },
                    .key = [](const ui::KeyEvent& event) { Hooks().key(event); },
                    .wheel = RouteWheel},
     };
@@ -319,7 +219,8 @@ int TextureDialogWidth(Rect area) {
 void OpenTextureDialog3D() {
     const Size size{TextureDialogWidth(MainWindow().ClientRectOnScreen()), kTextureDialogSize.height};
     TextureDialog().Open(kTextureDialog3D, Procedure(),
-                         Docked{Corner::BOTTOM_LEFT, {kRightOfSelectors, 0}, size}, PaintCanvas);
+                         Docked{Corner::BOTTOM_LEFT, {kRightOfSelectors, 0}, size},
+                         [](PanelPainter& painter) { PaintTextureCanvas(kEditor, painter); });
 }
 
 void CloseTextureDialog3D() {
