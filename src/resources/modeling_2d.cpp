@@ -47,17 +47,6 @@ Item AddGroup() {
     }};
 }
 
-Item ColorGroup() {
-    return Group{"頂点カラー", {
-        Button{CHOOSE_COLOR, "頂点カラー"},
-        Grid{4, {
-            Label{" 赤"}, Edit{RED, 4}, Label{" 緑"}, Edit{GREEN, 4},
-            Label{" 青"}, Edit{BLUE, 4}, Label{"透明"}, Edit{ALPHA, 4},
-        }},
-        DefaultButton{APPLY_COLOR, "決定"},
-    }};
-}
-
 Item ShowGroup() {
     return Group{"表示", {
         Disabled(CheckBox{kNoId, "ライト"}),
@@ -79,7 +68,7 @@ Item CountColumn() {
 }  // namespace
 
 const DialogTemplate kModelingDialog2D{"2D_POLY_DLG", "モデリング", Row{
-    Column{SelectionGroup(), CountColumn()}, TransformGroup(), EditGroup(), AddGroup(), ColorGroup(), ShowGroup(),
+    Column{SelectionGroup(), CountColumn()}, TransformGroup(), EditGroup(), AddGroup(), VertexColorGroup(), ShowGroup(),
 }};
 // clang-format on
 

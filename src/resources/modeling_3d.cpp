@@ -5,6 +5,19 @@ namespace qz {
 using namespace ui;
 using enum ModelingControl;
 
+// clang-format off
+Item VertexColorGroup() {
+    return Group{"頂点カラー", {
+        Button{CHOOSE_COLOR, "頂点カラー"},
+        Grid{4, {
+            Label{" 赤"}, Edit{RED, 4}, Label{" 緑"}, Edit{GREEN, 4},
+            Label{" 青"}, Edit{BLUE, 4}, Label{"透明"}, Edit{ALPHA, 4},
+        }},
+        DefaultButton{APPLY_COLOR, "決定"},
+    }};
+}
+// clang-format on
+
 namespace {
 
 // clang-format off
@@ -51,17 +64,6 @@ Item AddGroup() {
     }};
 }
 
-Item ColorGroup() {
-    return Group{"頂点カラー", {
-        Button{CHOOSE_COLOR, "頂点カラー"},
-        Grid{4, {
-            Label{" 赤"}, Edit{RED, 4}, Label{" 緑"}, Edit{GREEN, 4},
-            Label{" 青"}, Edit{BLUE, 4}, Label{"透明"}, Edit{ALPHA, 4},
-        }},
-        DefaultButton{APPLY_COLOR, "決定"},
-    }};
-}
-
 Item ShowGroup() {
     return Group{"表示", {
         CheckBox{LIGHTING, "ライト"},
@@ -84,7 +86,7 @@ Item CountGrid() {
 }  // namespace
 
 const DialogTemplate kModelingDialog{"133", "モデリング", Row{
-    Column{SelectionGroup(), CountGrid()}, TransformGroup(), EditGroup(), AddGroup(), ColorGroup(), ShowGroup(),
+    Column{SelectionGroup(), CountGrid()}, TransformGroup(), EditGroup(), AddGroup(), VertexColorGroup(), ShowGroup(),
 }};
 
 const DialogTemplate kCoordinateDialog{"POLY_NUM_DLG", "数値入力 ( 座標用 )", Column{

@@ -63,6 +63,9 @@ enum class ModelingControl {
 };
 extern const ui::DialogTemplate kModelingDialog;
 
+// The vertex colour's chooser, fields and button, as both editors' palettes have them.
+ui::Item VertexColorGroup();
+
 // The primitives, in the order of their buttons from TRIANGLE on. Each is a model file of that name.
 inline constexpr std::array<std::string_view, 6> kPrimitiveNames{"３角形", "４角形", "立方体",
                                                                  "球",     "円柱",   "円錐"};

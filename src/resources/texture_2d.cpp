@@ -8,15 +8,6 @@ using enum TextureControl;
 namespace {
 
 // clang-format off
-Item TextureList() {
-    return Column{
-        Row{Button{ADD, "追加"}, Button{REPLACE, "入れ替え"}, Disabled(Button{kNoId, "消去"})},
-        List{TEXTURES, Selection::EXTENDED, 16, 10},
-        Disabled(Row{CheckBox{kNoId, "グリッド"}, CheckBox{kNoId, "スナップ"}}),
-        Disabled(Row{CheckBox{kNoId, "X"}, CheckBox{kNoId, "Y"}, CheckBox{kNoId, "Z"}, Edit{kNoId, 4}}),
-    };
-}
-
 Item Projections() {
     return Column{
         Toggle{FRONT, "正面( Ｚ方向 )"},
@@ -56,7 +47,7 @@ Item UvTools() {
 
 const DialogTemplate kTextureDialog2D{"2D_TEX_DLG",
                                       "テクスチャ",
-                                      Row{TextureList(), Projections(), UvTools(), Canvas{{256, 256}}},
+                                      Row{TextureListColumn(), Projections(), UvTools(), Canvas{{256, 256}}},
                                       {.resizable = true}};
 
 }  // namespace qz

@@ -5,10 +5,8 @@ namespace qz {
 using namespace ui;
 using enum TextureControl;
 
-namespace {
-
 // clang-format off
-Item TextureList() {
+Item TextureListColumn() {
     return Column{
         Row{Button{ADD, "追加"}, Button{REPLACE, "入れ替え"}, Disabled(Button{kNoId, "消去"})},
         List{TEXTURES, Selection::EXTENDED, 16, 10},
@@ -16,7 +14,11 @@ Item TextureList() {
         Disabled(Row{CheckBox{kNoId, "X"}, CheckBox{kNoId, "Y"}, CheckBox{kNoId, "Z"}, Edit{kNoId, 4}}),
     };
 }
+// clang-format on
 
+namespace {
+
+// clang-format off
 Item Projections() {
     return Column{
         Toggle{FRONT, "正面( Ｚ方向 )"},
@@ -58,7 +60,7 @@ const DialogTemplate kTextureDialog3D{
     "3D_TEX_DLG",
     "テクスチャ",
     // Narrow enough to stand beside the group dialog on a desktop of 1024 x 768.
-    Row{TextureList(), Projections(), UvTools(), Canvas{{224, 256}}},
+    Row{TextureListColumn(), Projections(), UvTools(), Canvas{{224, 256}}},
     {.resizable = true}};
 
 }  // namespace qz

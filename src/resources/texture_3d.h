@@ -33,6 +33,9 @@ enum class TextureControl {
 };
 extern const ui::DialogTemplate kTextureDialog3D;
 
+// The texture list with its buttons, as both editors' texture dialogs have it.
+ui::Item TextureListColumn();
+
 inline constexpr Pattern kProjectionX = "X : %3.3f";
 inline constexpr Pattern kProjectionY = "Y : %3.3f";
 
