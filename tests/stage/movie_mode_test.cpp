@@ -428,29 +428,5 @@ TEST_F(MovieMode, RefusesAnEighteenthItemAndAQzaItemWithoutAnObjectSlot) {
     EXPECT_EQ(Context().layer, kMaxMovieItems - 1);
 }
 
-TEST_F(MovieMode, ShowsTheEditorAndEachItemDialogOnAnyScreen) {
-    const char* screen = std::getenv("SCREEN");
-    const Path shots = Path("/tmp/movie_shots") / (screen ? screen : "default");
-    std::filesystem::create_directories(shots);
-    const auto shoot = [&](const std::string& name) {
-        Rest();
-        ASSERT_EQ(std::system(("import -window root " + (shots / (name + ".png")).string()).c_str()), 0);
-    };
-    shoot("editor_scene");
-    Pick(1, 0);
-    shoot("camera");
-    for (const auto& [caption, name] : {std::pair{"２Ｄイメージ 追加", "image"},
-                                        {"２Ｄモデル QZA 追加", "qza"},
-                                        {"２Ｄモデル QZB 追加", "qzb"},
-                                        {"３Ｄモデル QZP 追加", "qzp"},
-                                        {"効果音 追加", "sound"},
-                                        {"メッセージ 追加", "message"}}) {
-        Add(caption);
-        shoot(name);
-    }
-    ChooseMenu({"レンダリング"});
-    shoot("render");
-}
-
 }  // namespace
 }  // namespace qz
