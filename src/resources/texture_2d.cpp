@@ -47,7 +47,7 @@ Item UvTools() {
 
 const DialogTemplate kTextureDialog2D{"2D_TEX_DLG",
                                       "テクスチャ",
-                                      Row{TextureListColumn(), Projections(), UvTools(), Canvas{{256, 256}}},
+                                      Row{TextureListColumn(), Projections(), UvTools(), Canvas{{224, 256}}},
                                       {.resizable = true}};
 
 }  // namespace qz

@@ -1,13 +1,16 @@
 #include "shell/texture_dialog.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "render/textures.h"
 #include "resources/model_editors.h"
 #include "resources/texture_3d.h"
 #include "shell/context.h"
+#include "shell/default_layout.h"
 #include "shell/file_dialogs.h"
 #include "shell/message_boxes.h"
+#include "shell/settings.h"
 #include "shell/texture_rows.h"
 #include "shell/undo.h"
 #include "shell/uv_canvas.h"
@@ -50,6 +53,20 @@ void LoadIntoEntry(const TextureEditor& editor, Mesh& mesh, int entry) {
 }
 
 }  // namespace
+
+DialogPlace TextureDialogPlace(ToolWindow groupDialog) {
+    constexpr Size kSize{890, 411};
+    // The list and the buttons, and a strip of canvas beside them.
+    constexpr int kLeastWidth = 560;
+    const Rect area = MainWindow().ClientRectOnScreen();
+    const int left = area.x + kRightOfSelectors;
+    int width = std::min(kSize.width, area.x + area.width - left);
+    const Point group = Settings().CornerOf(groupDialog);
+    const int top = area.y + area.height - kSize.height;
+    if (group.x > left && group.y + GroupDialogSize(group, area).height > top)
+        width = std::min(width, group.x - kWindowGap - left);
+    return Docked{Corner::BOTTOM_LEFT, {kRightOfSelectors, 0}, {std::max(width, kLeastWidth), kSize.height}};
+}
 
 PolyGroup* CurrentGroupOf(const TextureEditor& editor) {
     Mesh* mesh = editor.mesh();

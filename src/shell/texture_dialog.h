@@ -5,6 +5,7 @@
 #include "base/paths.h"
 #include "model/mesh.h"
 #include "platform/ui/dialog.h"
+#include "shell/dialog_place.h"
 #include "shell/panel_painter.h"
 #include "shell/tool_dialog.h"
 
@@ -22,6 +23,10 @@ struct TextureEditor {
     void (*refreshPanels)();
     void (*uvsChanged)(Mesh& mesh);  // After the canvas moved them.
 };
+
+// Beside the selectors at the bottom; on a low desktop, where the group dialog reaches down beside it, left
+// of that one.
+DialogPlace TextureDialogPlace(ToolWindow groupDialog);
 
 // The current group of the editor's mesh, or null.
 PolyGroup* CurrentGroupOf(const TextureEditor& editor);

@@ -23,7 +23,6 @@ namespace {
 
 using enum TextureControl;
 
-constexpr Size kTextureDialogSize{890, 411};
 // The 2D editor keeps its model in the first slot.
 constexpr int kSlot = 0;
 
@@ -107,10 +106,7 @@ ui::DialogProcedure Procedure() {
 }  // namespace
 
 void OpenTextureDialog2D() {
-    const int roomBesideSelectors = MainWindow().ClientRectOnScreen().width - kRightOfSelectors;
-    const Size size{std::min(kTextureDialogSize.width, roomBesideSelectors), kTextureDialogSize.height};
-    TextureDialog().Open(kTextureDialog2D, Procedure(),
-                         Docked{Corner::BOTTOM_LEFT, {kRightOfSelectors, 0}, size},
+    TextureDialog().Open(kTextureDialog2D, Procedure(), TextureDialogPlace(ToolWindow::GROUP_2D),
                          [](PanelPainter& painter) { PaintTextureCanvas(kEditor, painter); });
     TextureDialog().RequestRefresh();
 }

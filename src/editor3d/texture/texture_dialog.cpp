@@ -26,10 +26,6 @@ namespace {
 
 using enum TextureControl;
 
-constexpr Size kTextureDialogSize{890, 411};
-// The list and the buttons, and a strip of canvas beside them.
-constexpr int kLeastTextureDialogWidth = 560;
-
 struct TextureDialogState {
     ToolDialog dialog;
 };
@@ -203,23 +199,10 @@ ui::DialogProcedure Procedure() {
     };
 }
 
-// Beside the selectors, and on a low desktop, where the group dialog reaches down beside it, left of that.
-int TextureDialogWidth(Rect area) {
-    const int left = area.x + kRightOfSelectors;
-    int width = std::min(kTextureDialogSize.width, area.x + area.width - left);
-    const Point group = Settings().CornerOf(ToolWindow::GROUP_3D);
-    const int top = area.y + area.height - kTextureDialogSize.height;
-    if (group.x > left && group.y + GroupDialogSize(group, area).height > top)
-        width = std::min(width, group.x - kWindowGap - left);
-    return std::max(width, kLeastTextureDialogWidth);
-}
-
 }  // namespace
 
 void OpenTextureDialog3D() {
-    const Size size{TextureDialogWidth(MainWindow().ClientRectOnScreen()), kTextureDialogSize.height};
-    TextureDialog().Open(kTextureDialog3D, Procedure(),
-                         Docked{Corner::BOTTOM_LEFT, {kRightOfSelectors, 0}, size},
+    TextureDialog().Open(kTextureDialog3D, Procedure(), TextureDialogPlace(ToolWindow::GROUP_3D),
                          [](PanelPainter& painter) { PaintTextureCanvas(kEditor, painter); });
 }
 
