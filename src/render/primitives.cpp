@@ -93,14 +93,14 @@ ScreenStrokes::~ScreenStrokes() {
 }
 
 void ScreenStrokes::AddPoint(Point position, Rgba color) {
-    points_.push_back(At(position, color));
+    Place(points_.emplace_back(), position, color);
 }
 
 void ScreenStrokes::AddLine(Point from, Point to, Rgba color) {
     // The device can start on these while the rest is being worked out.
     constexpr int kVerticesAtOnce = 1024;
-    lines_.push_back(At(from, color));
-    lines_.push_back(At(to, color));
+    Place(lines_.emplace_back(), from, color);
+    Place(lines_.emplace_back(), to, color);
     if (CountOf(lines_) >= kVerticesAtOnce)
         DrawLines();
 }
@@ -111,8 +111,9 @@ void ScreenStrokes::AddSquare(Point center, int reach, Rgba color) {
     ForEachSide(low, high, [&](Point from, Point to) { AddLine(from, to, color); });
 }
 
-gpu::Vertex ScreenStrokes::At(Point position, Rgba color) const {
-    return {.position = {origin_.x + position.x, origin_.y + position.y}, .color = color};
+void ScreenStrokes::Place(gpu::Vertex& vertex, Point position, Rgba color) const {
+    vertex.position = {origin_.x + position.x, origin_.y + position.y};
+    vertex.color = color;
 }
 
 void ScreenStrokes::DrawLines() {

@@ -56,7 +56,9 @@ public:
     void AddSquare(Point center, int reach, Rgba color);
 
 private:
-    gpu::Vertex At(Point position, Rgba color) const;
+    // Fills in a vertex made in its place in the table: made apart and copied in, it cost more than all the
+    // rest of a line.
+    void Place(gpu::Vertex& vertex, Point position, Rgba color) const;
     void DrawLines();
 
     Vec2 origin_;
