@@ -85,7 +85,13 @@ void DrawScreenRect(Point corner, Point opposite, Rgba color) {
     ForEachSide(corner, opposite, [&](Point from, Point to) { DrawScreenLine(from, to, color); });
 }
 
-ScreenStrokes::ScreenStrokes() : origin_(ScreenToView({})) {}
+ScreenStrokes::ScreenStrokes() : origin_(ScreenToView({})) {
+    // A pixel more on each side, whatever the rules of the device for the pixels at the ends of a line.
+    const Rect& seen = Rendering().pass.environment.viewport;
+    const Point origin = Rendering().pass.screenOrigin;
+    low_ = {seen.x - origin.x - 1, seen.y - origin.y - 1};
+    high_ = {seen.x + seen.width - origin.x + 1, seen.y + seen.height - origin.y + 1};
+}
 
 ScreenStrokes::~ScreenStrokes() {
     DrawLines();
@@ -93,10 +99,13 @@ ScreenStrokes::~ScreenStrokes() {
 }
 
 void ScreenStrokes::AddPoint(Point position, Rgba color) {
-    Place(points_.emplace_back(), position, color);
+    if (!OutOfSight(position, position))
+        Place(points_.emplace_back(), position, color);
 }
 
 void ScreenStrokes::AddLine(Point from, Point to, Rgba color) {
+    if (OutOfSight(from, to))
+        return;
     // The device can start on these while the rest is being worked out.
     constexpr int kVerticesAtOnce = 1024;
     Place(lines_.emplace_back(), from, color);
@@ -109,6 +118,13 @@ void ScreenStrokes::AddSquare(Point center, int reach, Rgba color) {
     const Point low = Shifted(center, {-reach, -reach});
     const Point high = Shifted(center, {reach, reach});
     ForEachSide(low, high, [&](Point from, Point to) { AddLine(from, to, color); });
+}
+
+bool ScreenStrokes::OutOfSight(Point from, Point to) const {
+    const auto beyond = [](int a, int b, int low, int high) {
+        return (a < low && b < low) || (a > high && b > high);
+    };
+    return beyond(from.x, to.x, low_.x, high_.x) || beyond(from.y, to.y, low_.y, high_.y);
 }
 
 void ScreenStrokes::Place(gpu::Vertex& vertex, Point position, Rgba color) const {

@@ -59,9 +59,14 @@ private:
     // Fills in a vertex made in its place in the table: made apart and copied in, it cost more than all the
     // rest of a line.
     void Place(gpu::Vertex& vertex, Point position, Rgba color) const;
+    // Both ends beyond the same side of the viewport. The device would clip such a line away, but only after
+    // the work of taking it in, which for a dense wireframe in a small view is most of the drawing.
+    bool OutOfSight(Point from, Point to) const;
     void DrawLines();
 
     Vec2 origin_;
+    Point low_;
+    Point high_;
     std::vector<gpu::Vertex> lines_;
     std::vector<gpu::Vertex> points_;
 };

@@ -55,6 +55,41 @@ TEST_F(FramePass, TheLogicalScreenMovesScreenDrawingAndIsFramedFromOutside) {
     EXPECT_EQ(CountPixelsOtherThan(ReadBackBufferRect(*setup.logicalScreen), kBackground), 0);
 }
 
+// Strokes beyond the view are left out before they reach the device, but none that crosses it.
+TEST_F(FramePass, StrokesThatCrossTheViewFromOutsideAreDrawnAndTheRestAreNot) {
+    const struct {
+        Point from, to;
+        Rect drawn;
+    } cases[] = {{{-50, 100}, {250, 100}, {0, 100, 200, 1}},
+                 {{120, 300}, {120, -1}, {120, 0, 1, 200}},
+                 {{-30, -30}, {230, 230}, {0, 0, 200, 200}},
+                 {{199, 40}, {199, 41}, {199, 40, 1, 2}},
+                 {{-5, 10}, {-1, 190}, {}},
+                 {{10, 200}, {190, 260}, {}}};
+    for (const auto& [from, to, drawn] : cases) {
+        setup.drawOverlay = [&] {
+            ScreenStrokes strokes;
+            strokes.AddLine(from, to, kRed);
+            strokes.AddPoint(to, kGreen);
+        };
+        EXPECT_EQ(DrawnArea(Render(), kBackground), drawn) << from.x << "," << from.y;
+    }
+
+    // Moved by the logical screen, whose corner is not the view's.
+    setup.viewSize = {801, 600};
+    setup.logicalScreen = LogicalScreenRect(setup.viewSize, {});
+    setup.drawOverlay = [] {
+        ScreenStrokes strokes;
+        strokes.AddLine({-100, 5}, {-90, 5}, kRed);
+        strokes.AddLine({-90, 6}, {20, 6}, kRed);
+    };
+    Render();
+    EXPECT_EQ(frame.At(0, 66), kRed);
+    EXPECT_EQ(frame.At(99, 66), kRed);
+    EXPECT_EQ(frame.At(100, 66), kBackground);
+    EXPECT_EQ(frame.At(0, 65), kBackground);
+}
+
 TEST_F(FramePass, HooksDrawInTheirTurnAndKeepTheirSettingsToThemselves) {
     const auto quad = [](float x, Rgba color) {
         const auto corner = [&](float right, float up) {

@@ -7,8 +7,10 @@ namespace qz::gpu {
 namespace {
 
 // Merged draws are sent off at this size. They then stay in the processor's cache, and a software renderer
-// fills their pixels on its own threads while we prepare the next ones.
-constexpr int kBatchVertices = 8192;
+// fills their pixels on its own threads while we prepare the next ones. Larger parts cost it more than their
+// length: it goes over all the vertices of a draw again each time its own buffer for them fills, which for
+// the lines of a dense wireframe made a view take half as long again.
+constexpr int kBatchVertices = 1024;
 
 // An empty texture does not flush the batch when it goes, so the batch must not point at one.
 State WithoutEmptyTexture(State state) {
