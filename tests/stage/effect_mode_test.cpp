@@ -58,6 +58,12 @@ TEST_F(EffectMode, TheFirstBurstComesOnTheEightyFirstFrameAndTheSlidersSetTheNex
     Drag(MouseButton::LEFT, {600, 300}, {610, 280});
     EXPECT_THAT(CurrentScene().effect.parts[0].keys[0].value.position, IsAt(10, -20, 0))
         << "no key lies at the movie's frame";
+    TurnWheel(-1);
+    EXPECT_EQ(CurrentScene().moviePlayback.frame, 30) << "no key lies after it";
+    TurnWheel(1);
+    EXPECT_EQ(CurrentScene().moviePlayback.frame, 0);
+    Drag(MouseButton::LEFT, {600, 300}, {610, 280});
+    EXPECT_THAT(CurrentScene().effect.parts[0].keys[0].value.position, IsAt(20, -40, 0));
 }
 
 }  // namespace

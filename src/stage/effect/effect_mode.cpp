@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "model/key_editing.h"
 #include "render/image_slots.h"
 #include "render/logical_screen.h"
 #include "render/primitives.h"
@@ -122,6 +123,14 @@ void HandleEffectMouseMove() {
         key->value.position += {static_cast<float>(mouse.delta.x), static_cast<float>(mouse.delta.y), 0.0f};
 }
 
+// The wheel is the way to a key's frame, where the mouse can move that key.
+void StepToEffectKey(bool forward) {
+    const KeyTrack<MovieKey>& keys = CurrentScene().effect.parts[0].keys;
+    int& frame = CurrentScene().moviePlayback.frame;
+    frame = forward ? FindPrevKeyFrame(keys, frame) : FindNextKeyFrame(keys, frame);
+    RequestRedrawAll();
+}
+
 }  // namespace
 
 const EditorModeController kEffectMode{
@@ -130,6 +139,7 @@ const EditorModeController kEffectMode{
     .frame = UpdateEffectFrame,
     .drawOverlay = DrawEffectOverlay,
     .mouseMove = HandleEffectMouseMove,
+    .wheel = StepToEffectKey,
 };
 
 }  // namespace qz
