@@ -255,6 +255,45 @@ TEST_F(Modeling, ExtrudingHandsTheCapToTheMoveTool) {
     EXPECT_TRUE(IsChecked(MOVE, kPalette));
 }
 
+// An edit that finds nothing to change is still a step; one that cannot be done at all is none.
+TEST_F(Modeling, EditsAreStepsUnlessTheyAreRefused) {
+    struct Case {
+        ModelingControl button;
+        bool faceMode;
+        std::string step;  // Empty: no step.
+        bool message = false;
+    };
+    const Case cases[] = {
+        {DELETE_LEFT_HALF, false, "左半分消 ( モデリング )"},
+        {FLIP, true, "反転 ( モデリング )"},
+        {FLIP, false, ""},
+        {BREAK, true, "面撤去 ( モデリング )"},
+        {EXTRUDE, true, "面押出し ( モデリング )"},
+        {EXTRUDE, false, ""},
+        {ROTATE_COLORS, true, "色No回転 ( モデリング )"},
+        {ROTATE_COLORS, false, "", true},
+        {SPLIT, true, "分割 ( モデリング )"},
+        {MERGE, true, "統合:面 ( モデリング )"},
+        {MERGE, false, ""},
+        {CREATE_FACE, false, "", true},
+    };
+    for (const Case& edit : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(edit.button) << " " << edit.faceMode);
+        // With nothing selected, and the face reaching right of the middle, there is nothing to change.
+        Click(edit.faceMode ? SELECT_FACES : SELECT_VERTICES, kPalette);
+        Selection().Clear();
+        ResetUndoHistory();
+        const PolyModelContent model = Model();
+        if (edit.message)
+            boxes->AnswerOk();
+        Click(edit.button, kPalette);
+        Rest();
+        EXPECT_EQ(boxes->TakeMessages().size(), edit.message ? 1u : 0u);
+        EXPECT_EQ(Model(), model);
+        EXPECT_EQ(UndoLabels(), edit.step.empty() ? std::vector<std::string>{} : std::vector{edit.step});
+    }
+}
+
 TEST_F(Modeling, LeavingKeepsTheFacesOfTheOtherLayers) {
     Click("2", "レイヤー");
     CopyPolyModel(SquareModel({0, 4, 0}, 2), Model());

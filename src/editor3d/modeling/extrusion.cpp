@@ -47,7 +47,7 @@ void ExtrudeFace(PolyModel& model, SelectionBuffers& selection, int index, float
 
 MeshEditOutcome ExtrudeSelectedFaces(PolyModel& model, SelectionBuffers& selection, float viewZoom) {
     if (!selection.faceSelectMode)
-        return {};
+        return Refused();
     std::vector<int> faces = SelectedLiveFaces(model, selection);
     std::erase_if(faces, [&](int index) { return !CanExtrude(model, model.faces[index], viewZoom); });
     MeshGrowth growth;

@@ -32,7 +32,7 @@ MeshEditOutcome DeleteLeftHalf(PolyModel& model, SelectionBuffers& selection) {
 
 MeshEditOutcome FlipSelectedFaces(PolyModel& model, const SelectionBuffers& selection) {
     if (!selection.faceSelectMode)
-        return {};
+        return Refused();
     const std::vector<int> faces = SelectedLiveFaces(model, selection);
     for (const int index : faces) {
         PolyFace& face = model.faces[index];
@@ -51,7 +51,7 @@ MeshEditOutcome FlipSelectedFaces(PolyModel& model, const SelectionBuffers& sele
 
 MeshEditOutcome BreakSelectedFaces(PolyModel& model, const SelectionBuffers& selection) {
     if (!selection.faceSelectMode)
-        return {};
+        return Refused();
     const std::vector<int> faces = SelectedLiveFaces(model, selection);
     int added = 0;
     for (const int index : faces)

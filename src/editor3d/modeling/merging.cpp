@@ -22,7 +22,7 @@ MeshEditOutcome MergeVertices(PolyModel& model, const SelectionBuffers& selectio
         }
     }
     if (found < 2)
-        return {};
+        return Refused();
     for (PolyFace& face : model.faces) {
         int merged = 0;
         int first = 0;

@@ -16,7 +16,7 @@ MeshEditOutcome Recolored(PolyModel& model) {
 }
 
 MeshEditOutcome Refused(std::string_view message) {
-    return {.message = message};
+    return {.message = message, .refused = true};
 }
 
 MeshEditOutcome Full() {

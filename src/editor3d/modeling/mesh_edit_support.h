@@ -12,7 +12,7 @@ namespace qz {
 MeshEditOutcome Reshaped(PolyModel& model);
 // Only corner colours changed.
 MeshEditOutcome Recolored(PolyModel& model);
-MeshEditOutcome Refused(std::string_view message);
+MeshEditOutcome Refused(std::string_view message = {});
 // The result would not fit into the model's tables.
 MeshEditOutcome Full();
 

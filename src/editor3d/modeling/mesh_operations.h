@@ -14,10 +14,11 @@ namespace qz {
 
 struct MeshEditOutcome {
     bool changed = false;      // Whether the model was altered.
-    std::string_view message;  // For the person, when there is one: why nothing was done.
+    std::string_view message;  // For the person, when there is one.
+    bool refused = false;      // The edit could not be done at all, and is no step of the history.
 };
 
-// Those that need face selection do nothing in vertex selection, some with a message. What the caller sets
+// Those that need face selection refuse in vertex selection, some with a message. What the caller sets
 // afterwards (the move tool after extruding, optimising and adding; the marked face) is not done here.
 
 // Takes away the faces with no corner right of the middle, and clears the selection.
@@ -37,8 +38,8 @@ MeshEditOutcome RotateCornerColors(PolyModel& model, const SelectionBuffers& sel
 MeshEditOutcome SplitSelectedQuads(PolyModel& model, SelectionBuffers& selection);
 // The selected faces, or the corners of the selected vertices; the selection is cleared.
 MeshEditOutcome DeleteSelection(PolyModel& model, SelectionBuffers& selection);
-// Vertices: nothing is changed unless 2 corners or more are selected. Faces: `changed` tells whether any two
-// were merged, and the normals are recomputed in any case.
+// Vertices: refused unless 2 corners or more are selected. Faces: `changed` tells whether any two were
+// merged, and the normals are recomputed in any case.
 MeshEditOutcome MergeSelection(PolyModel& model, SelectionBuffers& selection);
 // From the first four corners of the selected vertices, in the order of the faces.
 MeshEditOutcome CreateFaceFromSelection(PolyModel& model, const SelectionBuffers& selection);

@@ -151,7 +151,7 @@ void ChooseColor(ui::Dialog& dialog) {
 using MeshEditFunction = MeshEditOutcome (*)(PolyModel&, SelectionBuffers&);
 
 ui::DialogAction MeshEdit(MeshEditFunction edit, std::string_view label,
-                          StepRule rule = StepRule::WHEN_CHANGED) {
+                          StepRule rule = StepRule::UNLESS_REFUSED) {
     return [edit, label, rule](ui::Dialog&) {
         if (PolyModel* model = CurrentPolyModel())
             FinishMeshEdit(edit(*model, Selection()), label, rule);
@@ -167,7 +167,7 @@ MeshEditOutcome Break(PolyModel& model, SelectionBuffers& selection) {
 // The cap is then ready to be dragged out.
 MeshEditOutcome Extrude(PolyModel& model, SelectionBuffers& selection) {
     MeshEditOutcome outcome = ExtrudeSelectedFaces(model, selection, Views().lastWindowZoom);
-    if (selection.faceSelectMode && outcome.message.empty())
+    if (!outcome.refused)
         Tools().modeling = ModelingTool::MOVE;
     return outcome;
 }
@@ -213,10 +213,8 @@ MeshEditOutcome ClipboardPaste(PolyModel& model, SelectionBuffers& /*selection*/
 }
 
 MeshEditOutcome Optimize(PolyModel& model, SelectionBuffers& selection) {
-    MeshEditOutcome outcome = OptimizeModel(model, selection);
-    if (outcome.changed)
-        Tools().modeling = ModelingTool::MOVE;
-    return outcome;
+    Tools().modeling = ModelingTool::MOVE;
+    return OptimizeModel(model, selection);
 }
 
 void JoinModel(const PolyModelContent& source, const ModelPlacement& placement, std::string_view label) {
@@ -224,7 +222,7 @@ void JoinModel(const PolyModelContent& source, const ModelPlacement& placement, 
     if (!model)
         return;
     const MeshEditOutcome outcome = AddModel(*model, Selection(), source, placement);
-    if (outcome.changed)
+    if (!outcome.refused)
         Tools().modeling = ModelingTool::MOVE;
     FinishMeshEdit(outcome, label);
 }

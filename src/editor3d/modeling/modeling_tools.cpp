@@ -101,9 +101,8 @@ void MergeByKey3D() {
     if (!model)
         return;
     // Merging faces that share no edge still counts as a step; merging vertices needs two of them.
-    const bool faces = Selection().faceSelectMode;
-    FinishMeshEdit(MergeSelection(*model, Selection()), faces ? kMergeFacesLabel : kMergeVerticesLabel,
-                   faces ? StepRule::ALWAYS : StepRule::WHEN_CHANGED);
+    const std::string_view label = Selection().faceSelectMode ? kMergeFacesLabel : kMergeVerticesLabel;
+    FinishMeshEdit(MergeSelection(*model, Selection()), label);
 }
 
 void RefreshModelingPanels3D() {
@@ -114,7 +113,7 @@ void RefreshModelingPanels3D() {
 void FinishMeshEdit(const MeshEditOutcome& outcome, std::string_view label, StepRule rule) {
     if (!outcome.message.empty())
         ShowMessage(outcome.message);
-    if (outcome.changed || rule == StepRule::ALWAYS) {
+    if (!outcome.refused || rule == StepRule::ALWAYS) {
         if (PolyModel* model = CurrentPolyModel())
             model->rebuildBuffers = true;
         PushUndoStep(label);

@@ -23,9 +23,9 @@ void MergeByKey3D();
 void RefreshModelingPanels3D();
 
 // After an edit of the current model: its message, if it has one, then the undo step under this label, and
-// the panels.
-enum class StepRule { WHEN_CHANGED, ALWAYS };
+// the panels. An edit that was done is a step even when it found nothing to change.
+enum class StepRule { UNLESS_REFUSED, ALWAYS };
 void FinishMeshEdit(const MeshEditOutcome& outcome, std::string_view label,
-                    StepRule rule = StepRule::WHEN_CHANGED);
+                    StepRule rule = StepRule::UNLESS_REFUSED);
 
 }  // namespace qz
