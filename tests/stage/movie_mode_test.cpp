@@ -413,6 +413,24 @@ TEST_F(MovieMode, TheToolDialogShowsTheCurvesOfAModelItem) {
     EXPECT_FALSE(IsEnabled(MovieToolControl::MOVE_CURVE, "ムービー"));
 }
 
+// Each item's dialog opens at the top right of the view, as the first one did, and alone.
+TEST_F(MovieMode, TheCurrentItemsDialogAloneStandsAtTheTopRight) {
+    const Rect scene = Frame("シーン");
+    for (const auto& [caption, dialog] : {std::pair{"２Ｄイメージ 追加", "２Ｄイメージ"},
+                                          {"３Ｄモデル QZP 追加", "３Ｄモデル( QZP )"},
+                                          {"メッセージ 追加", "メッセージ"}}) {
+        Add(caption);
+        const Rect shown = Frame(dialog);
+        EXPECT_EQ(shown.y, scene.y) << dialog;
+        EXPECT_EQ(shown.x + shown.width, scene.x + scene.width) << dialog;
+    }
+    Pick(1, 0);
+    EXPECT_TRUE(IsOpen("カメラ"));
+    EXPECT_EQ(Frame("カメラ").y, scene.y);
+    for (const char* other : {"シーン", "２Ｄイメージ", "３Ｄモデル( QZP )", "メッセージ"})
+        EXPECT_FALSE(IsOpen(other)) << other;
+}
+
 TEST_F(MovieMode, RefusesAnEighteenthItemAndAQzaItemWithoutAnObjectSlot) {
     for (int item = 2; item < 8; ++item)
         Add("効果音 追加");

@@ -7,6 +7,7 @@
 #include "shell/key_timeline_picture.h"
 #include "shell/modes.h"
 #include "shell/views.h"
+#include "stage/movie/movie_dialogs.h"
 #include "stage/movie/movie_editor.h"
 #include "stage/movie/movie_keys.h"
 #include "stage/movie/movie_playback.h"
