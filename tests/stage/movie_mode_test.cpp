@@ -400,6 +400,18 @@ TEST_F(MovieMode, TheTimelineMousePicksAndMovesKeysAndTheLengthStaysWithinTheTab
         EXPECT_LT(Playback().rangeStart, length) << typed;
     }
     EXPECT_EQ(Playback().frame, 1) << "the frame stays within the shortest length";
+
+    for (const auto& [button, frame] : {std::pair{NEXT_KEY, 4},
+                                        {NEXT_KEY, 30},
+                                        {NEXT, 31},
+                                        {PREVIOUS_KEY, 30},
+                                        {PREVIOUS, 29},
+                                        {LAST, 90},
+                                        {FIRST, 0},
+                                        {PREVIOUS, 0}}) {
+        Click(button, kTimeline);
+        EXPECT_EQ(Playback().frame, frame);
+    }
 }
 
 TEST_F(MovieMode, TheToolDialogShowsTheCurvesOfAModelItem) {
