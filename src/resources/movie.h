@@ -36,6 +36,7 @@ enum class MovieTimelineControl {
     PREVIOUS,
     NEXT,
     NEXT_KEY,
+    LAST,
     ZOOM_OUT,
     ZOOM_IN,
     CREATE_KEY,

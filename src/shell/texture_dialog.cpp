@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/format.h"
 #include "render/textures.h"
 #include "resources/model_editors.h"
 #include "resources/texture_3d.h"
@@ -87,6 +88,32 @@ void ShowTextureList(const TextureEditor& editor, ui::Dialog& dialog) {
     dialog.SelectRow(TEXTURES, Context().currentTexture);
     UvCanvas().listedTexture = Context().currentTexture;
     CenterNewTexture(editor, dialog);
+}
+
+void ShowProjectionAndTool(const TextureEditor& editor, ui::Dialog& dialog) {
+    constexpr std::pair<UvProjection, TextureControl> kProjections[]{
+        {UvProjection::FRONT, FRONT},
+        {UvProjection::TOP, TOP},
+        {UvProjection::SIDE, SIDE},
+        {UvProjection::CYLINDER, CYLINDER},
+        {UvProjection::SPHERE, SPHERE},
+        {UvProjection::PER_FACE, PER_FACE},
+        {UvProjection::HAND_EDITED, HAND_EDITED},
+    };
+    constexpr std::pair<UvTool, TextureControl> kTools[]{{UvTool::SELECT, SELECT_UVS},
+                                                         {UvTool::MOVE, MOVE_UVS},
+                                                         {UvTool::ROTATE, ROTATE_UVS},
+                                                         {UvTool::SCALE, SCALE_UVS}};
+    const PolyGroup* group = CurrentGroupOf(editor);
+    for (const auto& [projection, control] : kProjections)
+        dialog.SetChecked(control, group && group->projection == projection);
+    for (const auto& [tool, control] : kTools)
+        dialog.SetChecked(control, UvCanvas().tool == tool);
+    const PolyGroup shown = group ? *group : PolyGroup{};
+    dialog.SetText(OFFSET_X, Format(kProjectionX, shown.projectionOffset.x));
+    dialog.SetText(OFFSET_Y, Format(kProjectionY, shown.projectionOffset.y));
+    dialog.SetText(SCALE_X, Format(kProjectionX, shown.projectionScale.x));
+    dialog.SetText(SCALE_Y, Format(kProjectionY, shown.projectionScale.y));
 }
 
 void TakeChosenTexture(const TextureEditor& editor, ui::Dialog& dialog) {

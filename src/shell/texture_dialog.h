@@ -37,6 +37,10 @@ Size TextureSizeOf(const TextureEditor& editor, int texture);
 // Fills the list, and centres a texture that the canvas did not show before.
 void ShowTextureList(const TextureEditor& editor, ui::Dialog& dialog);
 
+// Checks the buttons of the current group's projection and of the canvas's tool, and shows the projection's
+// offset and scale.
+void ShowProjectionAndTool(const TextureEditor& editor, ui::Dialog& dialog);
+
 // For every command: the list's row becomes the current texture, but only when the user moved it, as the
 // group dialog may have changed the current texture since the list was filled.
 void TakeChosenTexture(const TextureEditor& editor, ui::Dialog& dialog);

@@ -282,7 +282,12 @@ TEST_F(BoneModel2DScenario, TheTextureControlsMapAndReplace) {
     constexpr const char* kTexture = "テクスチャ";
     EnterEditor("２Ｄモデル", kModeling);
     Click("４角形", kModeling);
+    // A projection or a tool that only the 3D editor offers shows on its greyed button.
+    CurrentBoneModel2D()->groups[0].projection = UvProjection::SPHERE;
+    UvCanvas().tool = UvTool::MOVE;
     ChooseSubMode(kTexture);
+    EXPECT_TRUE(IsChecked(TextureControl::SPHERE, kTexture) && IsChecked(TextureControl::MOVE_UVS, kTexture));
+    EXPECT_FALSE(IsChecked(TextureControl::FRONT, kTexture));
     const PolyGroup& group = CurrentBoneModel2D()->groups[0];
 
     boxes->AnswerOk();

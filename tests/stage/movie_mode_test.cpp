@@ -400,6 +400,18 @@ TEST_F(MovieMode, TheTimelineMousePicksAndMovesKeysAndTheLengthStaysWithinTheTab
         EXPECT_LT(Playback().rangeStart, length) << typed;
     }
     EXPECT_EQ(Playback().frame, 1) << "the frame stays within the shortest length";
+
+    for (const auto& [button, frame] : {std::pair{NEXT_KEY, 4},
+                                        {NEXT_KEY, 30},
+                                        {NEXT, 31},
+                                        {PREVIOUS_KEY, 30},
+                                        {PREVIOUS, 29},
+                                        {LAST, 90},
+                                        {FIRST, 0},
+                                        {PREVIOUS, 0}}) {
+        Click(button, kTimeline);
+        EXPECT_EQ(Playback().frame, frame);
+    }
 }
 
 TEST_F(MovieMode, TheToolDialogShowsTheCurvesOfAModelItem) {
@@ -411,6 +423,24 @@ TEST_F(MovieMode, TheToolDialogShowsTheCurvesOfAModelItem) {
     EXPECT_EQ(Text(MovieToolControl::MOVE_CURVE, "ムービー"), kMoveLine);
     EXPECT_EQ(Text(MovieToolControl::ROTATION_CURVE, "ムービー"), kRotationCurve);
     EXPECT_FALSE(IsEnabled(MovieToolControl::MOVE_CURVE, "ムービー"));
+}
+
+// Each item's dialog opens at the top right of the view, as the first one did, and alone.
+TEST_F(MovieMode, TheCurrentItemsDialogAloneStandsAtTheTopRight) {
+    const Rect scene = Frame("シーン");
+    for (const auto& [caption, dialog] : {std::pair{"２Ｄイメージ 追加", "２Ｄイメージ"},
+                                          {"３Ｄモデル QZP 追加", "３Ｄモデル( QZP )"},
+                                          {"メッセージ 追加", "メッセージ"}}) {
+        Add(caption);
+        const Rect shown = Frame(dialog);
+        EXPECT_EQ(shown.y, scene.y) << dialog;
+        EXPECT_EQ(shown.x + shown.width, scene.x + scene.width) << dialog;
+    }
+    Pick(1, 0);
+    EXPECT_TRUE(IsOpen("カメラ"));
+    EXPECT_EQ(Frame("カメラ").y, scene.y);
+    for (const char* other : {"シーン", "２Ｄイメージ", "３Ｄモデル( QZP )", "メッセージ"})
+        EXPECT_FALSE(IsOpen(other)) << other;
 }
 
 TEST_F(MovieMode, RefusesAnEighteenthItemAndAQzaItemWithoutAnObjectSlot) {

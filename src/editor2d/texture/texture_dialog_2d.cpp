@@ -52,20 +52,9 @@ PolyGroup* CurrentGroup() {
     return CurrentGroupOf(kEditor);
 }
 
-void ShowProjection(ui::Dialog& dialog) {
-    const PolyGroup* group = CurrentGroup();
-    dialog.SetChecked(FRONT, group && group->projection == UvProjection::FRONT);
-    dialog.SetChecked(PER_FACE, group && group->projection == UvProjection::PER_FACE);
-    const PolyGroup shown = group ? *group : PolyGroup{};
-    dialog.SetText(OFFSET_X, Format(kProjectionX, shown.projectionOffset.x));
-    dialog.SetText(OFFSET_Y, Format(kProjectionY, shown.projectionOffset.y));
-    dialog.SetText(SCALE_X, Format(kProjectionX, shown.projectionScale.x));
-    dialog.SetText(SCALE_Y, Format(kProjectionY, shown.projectionScale.y));
-}
-
 void ShowTextures(ui::Dialog& dialog) {
     ShowTextureList(kEditor, dialog);
-    ShowProjection(dialog);
+    ShowProjectionAndTool(kEditor, dialog);
 }
 
 // The front projection keeps where it was dragged to; one for each face starts anew.

@@ -161,10 +161,14 @@ public:
     Part operator()(const Canvas& canvas) const {
         auto* area = new Area(window_);
         area->setMinimumSize(ToQt(canvas.leastSize));
-        if (canvas.fixedWidth) {
+        // The picture takes the room that a larger window gives, before the lists and fields beside it.
+        QSizePolicy policy(canvas.fixedWidth ? QSizePolicy::Fixed : QSizePolicy::Expanding,
+                           QSizePolicy::Expanding);
+        policy.setHorizontalStretch(canvas.fixedWidth ? 0 : 1);
+        policy.setVerticalStretch(1);
+        area->setSizePolicy(policy);
+        if (canvas.fixedWidth)
             area->setFixedWidth(canvas.leastSize.width);
-            area->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-        }
         return Register(area, kNoId);
     }
 

@@ -326,48 +326,78 @@ void ApplyMessage(ui::Dialog& dialog) {
     RequestRedrawAll();
 }
 
-void OpenItemDialog(MovieItemKind kind, const ui::DialogTemplate& layout, ui::DialogProcedure procedure) {
-    ToolDialog& dialog = MovieEditor().itemDialogs[static_cast<size_t>(kind)];
-    if (!dialog.Get())
-        dialog.Open(layout, std::move(procedure), Docked{Corner::TOP_RIGHT, {}, {378, 0}});
+ui::DialogProcedure SceneProcedure() {
+    return {.refresh = ShowScene,
+            .commands = {{CHOOSE_BGM, ChooseBgm},
+                         {CLEAR_BGM,
+                          [](ui::Dialog& dialog) {
+                              Movie().hasBgm = false;
+                              ShowScene(dialog);
+                          }},
+                         {CHOOSE_NEXT_MOVIE, ChooseNextMovie},
+                         {CLEAR_NEXT_MOVIE, [](ui::Dialog& dialog) {
+                              Movie().hasNextMovie = false;
+                              ShowScene(dialog);
+                          }}}};
 }
 
-}  // namespace
-
-void OpenMovieItemDialogs() {
-    OpenItemDialog(MOVIE_ITEM_IMAGE, kMovieImageDialog, ItemProcedure(MOVIE_ITEM_IMAGE));
-    OpenItemDialog(MOVIE_ITEM_QZA, kMovieQzaDialog, ItemProcedure(MOVIE_ITEM_QZA));
-    OpenItemDialog(MOVIE_ITEM_QZB, kMovieQzbDialog, ItemProcedure(MOVIE_ITEM_QZB));
-    OpenItemDialog(MOVIE_ITEM_QZO, kMovieQzoDialog, ItemProcedure(MOVIE_ITEM_QZO));
-    OpenItemDialog(MOVIE_ITEM_QZP, kMovieQzpDialog, ItemProcedure(MOVIE_ITEM_QZP));
-    OpenItemDialog(MOVIE_ITEM_CAMERA, kMovieCameraDialog, {.refresh = ShowCamera});
-    OpenItemDialog(MOVIE_ITEM_SCENE, kMovieSceneDialog,
-                   {.refresh = ShowScene,
-                    .commands = {{CHOOSE_BGM, ChooseBgm},
-                                 {CLEAR_BGM,
-                                  [](ui::Dialog& dialog) {
-                                      Movie().hasBgm = false;
-                                      ShowScene(dialog);
-                                  }},
-                                 {CHOOSE_NEXT_MOVIE, ChooseNextMovie},
-                                 {CLEAR_NEXT_MOVIE, [](ui::Dialog& dialog) {
-                                      Movie().hasNextMovie = false;
-                                      ShowScene(dialog);
-                                  }}}});
+ui::DialogProcedure SoundProcedure() {
     const auto afterSound = [](ui::Dialog& dialog, const ui::DialogAction& action) {
         action(dialog);
         FillMovieSoundList(dialog);
     };
-    OpenItemDialog(MOVIE_ITEM_SOUND, kMovieSoundDialog,
-                   {.refresh = FillMovieSoundList,
-                    .anyCommand = ReadSoundRow,
-                    .commands = {{APPLY, [=](ui::Dialog& d) { afterSound(d, ApplySound); }},
-                                 {SOUND_FOLDER, [=](ui::Dialog& d) { afterSound(d, ChooseSoundFolder); }},
-                                 {SOUND_FILE, [=](ui::Dialog& d) { afterSound(d, ChooseSoundFile); }}}});
-    OpenItemDialog(
-        MOVIE_ITEM_MESSAGE, kMovieMessageDialog,
-        {.refresh = FillMovieMessageList, .anyCommand = ReadMessageRow, .commands = {{APPLY, ApplyMessage}}});
-    ShowMovieItemDialog();
+    return {.refresh = FillMovieSoundList,
+            .anyCommand = ReadSoundRow,
+            .commands = {{APPLY, [=](ui::Dialog& d) { afterSound(d, ApplySound); }},
+                         {SOUND_FOLDER, [=](ui::Dialog& d) { afterSound(d, ChooseSoundFolder); }},
+                         {SOUND_FILE, [=](ui::Dialog& d) { afterSound(d, ChooseSoundFile); }}}};
+}
+
+// The BGM has none.
+void OpenItemDialog(MovieItemKind kind) {
+    const auto open = [kind](const ui::DialogTemplate& layout, ui::DialogProcedure procedure) {
+        MovieEditor().itemDialogs[static_cast<size_t>(kind)].Open(layout, std::move(procedure),
+                                                                  Docked{Corner::TOP_RIGHT, {}, {378, 0}});
+    };
+    switch (kind) {
+    case MOVIE_ITEM_IMAGE:
+        return open(kMovieImageDialog, ItemProcedure(kind));
+    case MOVIE_ITEM_QZA:
+        return open(kMovieQzaDialog, ItemProcedure(kind));
+    case MOVIE_ITEM_QZB:
+        return open(kMovieQzbDialog, ItemProcedure(kind));
+    case MOVIE_ITEM_QZO:
+        return open(kMovieQzoDialog, ItemProcedure(kind));
+    case MOVIE_ITEM_QZP:
+        return open(kMovieQzpDialog, ItemProcedure(kind));
+    case MOVIE_ITEM_CAMERA:
+        return open(kMovieCameraDialog, {.refresh = ShowCamera});
+    case MOVIE_ITEM_SCENE:
+        return open(kMovieSceneDialog, SceneProcedure());
+    case MOVIE_ITEM_SOUND:
+        return open(kMovieSoundDialog, SoundProcedure());
+    case MOVIE_ITEM_MESSAGE:
+        return open(kMovieMessageDialog, {.refresh = FillMovieMessageList,
+                                          .anyCommand = ReadMessageRow,
+                                          .commands = {{APPLY, ApplyMessage}}});
+    case MOVIE_ITEM_BGM:
+        return;
+    }
+}
+
+}  // namespace
+
+// The others are closed rather than hidden: one that is shown again after a hide may come back above where it
+// was placed.
+void ShowMovieItemDialog() {
+    const MovieItem* item = CurrentMovieItem();
+    if (!item)
+        return;
+    for (int kind = 0; kind < CountOf(MovieEditor().itemDialogs); ++kind) {
+        if (kind != static_cast<int>(item->kind))
+            MovieEditor().itemDialogs[kind].Close();
+    }
+    OpenItemDialog(item->kind);
 }
 
 }  // namespace qz

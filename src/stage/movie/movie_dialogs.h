@@ -3,7 +3,7 @@
 // The dialogs of the movie's items, one for each kind, and the scene's.
 namespace qz {
 
-// Opens those that are closed. The current item's dialog alone is shown.
-void OpenMovieItemDialogs();
+// Opens the dialog of the current item's kind, alone among the item dialogs.
+void ShowMovieItemDialog();
 
 }  // namespace qz

@@ -2,6 +2,7 @@
 
 #include "shell/context.h"
 #include "shell/message_boxes.h"
+#include "stage/movie/movie_dialogs.h"
 #include "stage/movie/movie_items.h"
 #include "stage/movie/movie_keys.h"
 
@@ -30,19 +31,6 @@ MovieKey* CurrentMovieKeyRecord() {
     if (!item || item->keys.empty())
         return nullptr;
     return &item->keys[CurrentMovieKey(*item, CurrentScene().moviePlayback.frame)];
-}
-
-void ShowMovieItemDialog() {
-    const MovieItem* item = CurrentMovieItem();
-    if (!item)
-        return;
-    for (int kind = 0; kind < CountOf(MovieEditor().itemDialogs); ++kind) {
-        ui::Dialog* dialog = MovieEditor().itemDialogs[kind].Get();
-        if (dialog && kind == static_cast<int>(item->kind))
-            dialog->Show();
-        else if (dialog)
-            dialog->Hide();
-    }
 }
 
 void RefreshMovieDialogs() {

@@ -51,8 +51,6 @@ MovieKey* CurrentMovieKeyRecord();
 
 // Brings the current item and frame within the movie, and asks every movie dialog to show it anew.
 void RefreshMovieDialogs();
-// Shows the dialog of the current item's kind alone among the item dialogs.
-void ShowMovieItemDialog();
 
 void ShowEditorMessage(std::string_view text);
 

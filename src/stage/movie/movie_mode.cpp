@@ -48,7 +48,6 @@ void EnterMovieMode() {
     Context().layer = 0;
     ResetMovieEditor();
     OpenMovieToolDialog();
-    OpenMovieItemDialogs();
     OpenMovieTimeline();
     for (View& view : Views().views)
         view.pan = {};

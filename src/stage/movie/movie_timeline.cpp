@@ -7,6 +7,7 @@
 #include "shell/key_timeline_picture.h"
 #include "shell/modes.h"
 #include "shell/views.h"
+#include "stage/movie/movie_dialogs.h"
 #include "stage/movie/movie_editor.h"
 #include "stage/movie/movie_keys.h"
 #include "stage/movie/movie_playback.h"
@@ -220,6 +221,8 @@ void OpenMovieTimeline() {
                 {PREVIOUS, FrameCommand([](int frame) { return frame - 1; })},
                 {NEXT, FrameCommand([](int frame) { return frame + 1; })},
                 {NEXT_KEY, FrameCommand([](int frame) { return NeighbourKey(frame, true); })},
+                // The end of the movie, where the scroll bar ends.
+                {LAST, [](ui::Dialog&) { SetFrame(Movie().length); }},
                 {ZOOM_OUT, [](ui::Dialog&) { Zoom(true); }},
                 {ZOOM_IN, [](ui::Dialog&) { Zoom(false); }},
                 {CREATE_KEY, [](ui::Dialog&) { CreateCurrentMovieKey(); }},

@@ -209,6 +209,19 @@ TEST_F(Dialogs, GrowToHoldTheirControls) {
                 testing::IsSupersetOf({testing::HasSubstr("too large"), testing::HasSubstr("has the id")}));
 }
 
+TEST_F(Dialogs, ACanvasTakesTheRoomThatAWiderWindowGives) {
+    const DialogTemplate wide{"WIDE", "広い", Row{List{BONES}, Canvas{{100, 100}}}, {.resizable = true}};
+    Dialog picture(wide, {});
+    picture.Place({100, 100, 300, 200});
+    picture.Show();
+    Settle();
+    const Size narrow = picture.CanvasSize();
+    picture.Place({100, 100, 700, 300});
+    Settle();
+    EXPECT_EQ(picture.CanvasSize().width, narrow.width + 400);
+    EXPECT_EQ(picture.CanvasSize().height, narrow.height + 100);
+}
+
 TEST_F(Dialogs, TheDriverFailsWhereAPersonCouldNotAct) {
     EXPECT_NONFATAL_FAILURE(Click("色選択"), "disabled");
     EXPECT_NONFATAL_FAILURE(ChooseMenu({"ファイル", "印刷"}), "disabled");
