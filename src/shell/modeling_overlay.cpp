@@ -116,4 +116,15 @@ void DrawModelingOverlay() {
         DrawRubberBand();
 }
 
+void DrawFaceInProgress(std::span<const Point> points) {
+    const int last = CountOf(points) - 1;
+    ScreenStrokes strokes;
+    if (last == 0)
+        strokes.AddPoint(points[0], kWhite);
+    for (int point = 1; point <= last && last >= 2; ++point)
+        strokes.AddLine(points[point - 1], points[point], kWhite);
+    if (last >= 1)
+        strokes.AddLine(points[last], points[0], {255, 255, 255, 128});
+}
+
 }  // namespace qz

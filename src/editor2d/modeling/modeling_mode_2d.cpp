@@ -6,7 +6,6 @@
 #include "editor2d/modeling/mesh_edits_2d.h"
 #include "editor2d/modeling/modeling_dialog_2d.h"
 #include "render/device_types.h"
-#include "render/primitives.h"
 #include "resources/messages.h"
 #include "resources/modeling_3d.h"
 #include "shell/editor_tools.h"
@@ -131,7 +130,7 @@ void HandleModelingMode2DRightButtonUp() {
     RequestRedrawAll();
 }
 
-// The fixed corners in white, and the edge from the preview back to the first one dimmed.
+// The corners fixed so far and the cursor.
 void DrawFreeCreation() {
     if (Tools().modeling != FREE_CREATION)
         return;
@@ -139,13 +138,7 @@ void DrawFreeCreation() {
     std::array<Point, kMaxCorners> points{};
     for (int point = 0; point <= creation.count; ++point)
         points[point] = TruncateToPoint(creation.points[point] + Placement());
-    ScreenStrokes strokes;
-    if (creation.count == 0)
-        strokes.AddPoint(points[0], kWhite);
-    for (int point = 1; point <= creation.count && creation.count >= 2; ++point)
-        strokes.AddLine(points[point - 1], points[point], kWhite);
-    if (creation.count >= 1)
-        strokes.AddLine(points[creation.count], points[0], {255, 255, 255, 128});
+    DrawFaceInProgress(std::span(points).first(creation.count + 1));
 }
 
 void DrawModelingMode2DOverlay() {

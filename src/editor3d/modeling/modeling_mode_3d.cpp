@@ -6,7 +6,6 @@
 #include "editor3d/modeling/modeling_tools.h"
 #include "editor3d/modeling/selection_drags.h"
 #include "model/normals.h"
-#include "render/primitives.h"
 #include "resources/modeling_3d.h"
 #include "shell/guides.h"
 #include "shell/input_state.h"
@@ -157,7 +156,7 @@ void HandleKeyUp(ui::Key key) {
     }
 }
 
-// The recorded corners in white, and the edge back to the first one dimmed.
+// The corners recorded so far and the cursor, in the flat views.
 void DrawFreeCreation() {
     const View& view = DrawnView();
     if (Tools().modeling != FREE_CREATION || !IsOrthographic(view.layout.projection))
@@ -168,13 +167,7 @@ void DrawFreeCreation() {
     std::array<Point, kMaxCorners> points{};
     for (int point = 0; point <= creation.count; ++point)
         points[point] = OrthoToScreen(unpanned, creation.points[point]);
-    ScreenStrokes strokes;
-    if (creation.count == 0)
-        strokes.AddPoint(points[0], kWhite);
-    for (int point = 1; point <= creation.count && creation.count >= 2; ++point)
-        strokes.AddLine(points[point - 1], points[point], kWhite);
-    if (creation.count >= 1)
-        strokes.AddLine(points[creation.count], points[0], {255, 255, 255, 128});
+    DrawFaceInProgress(std::span(points).first(creation.count + 1));
 }
 
 void DrawModelingMode3DOverlay() {
