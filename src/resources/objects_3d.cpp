@@ -15,7 +15,7 @@ const DialogTemplate kObjectListDialog3D{"OBJ_LIST_DLG", "オブジェクト一�
     Row{Button{Node::ADD, "追加"}, Button{REPLACE, "入れ換え"}, Button{Node::REMOVE, "消去"},
         Space{}, Toggle{JOINT, "関節"}},
     Row{Label{"親"}, Combo{Node::PARENT, 16}, Button{Node::APPLY, "決定"}},
-    Row{List{Node::LIST, Selection::EXTENDED, 16, 12}, Tree{Node::TREE, 18, 12}},
+    Row{List{Node::LIST, Selection::EXTENDED, 26, 12}, Tree{Node::TREE, 24, 12}},
 }, {.resizable = true}};
 // clang-format on
 

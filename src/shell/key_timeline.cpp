@@ -32,7 +32,8 @@ std::optional<int> RowUnderCursor() {
     return (belowHeader - Timeline().view.scroll.y) / kTimelineRowHeight;
 }
 
-// A press on the box before its name also folds or unfolds it. The root stays open.
+// A press on the box before its name also folds or unfolds it. The root stays open. A bone's box ends a pixel
+// short of the next indent.
 void SelectRowUnderCursor(auto& document) {
     const std::vector<OutlineRow> rows = BuildOutline(NodesOf(document), document.outlineOpen);
     const int row = RowUnderCursor().value_or(-1);
@@ -41,7 +42,8 @@ void SelectRowUnderCursor(auto& document) {
     const auto [node, depth, hasChildren] = rows[row];
     SelectedNode() = node;
     const int inBox = Timeline().mouse.cursor.x - depth * kTimelineIndent;
-    if (node > 0 && hasChildren && inBox > 1 && inBox < kTimelineIndent)
+    const int boxEnd = kIs<decltype(document), PolyModel> ? kTimelineIndent - 1 : kTimelineIndent;
+    if (node > 0 && hasChildren && inBox > 1 && inBox < boxEnd)
         document.outlineOpen.flip(node);
 }
 

@@ -10,8 +10,6 @@
 namespace qz {
 namespace {
 
-constexpr Rgba kRowLine{128, 128, 128};
-constexpr Rgba kKeyColor{0, 160, 255};
 constexpr Rgba kHoveredLine{108, 108, 0};
 constexpr Rgba kSelectedLine{200, 200, 0};
 constexpr Rgba kEndColor{0, 255, 0};
@@ -26,8 +24,25 @@ struct Row {
     bool highlighted = true;  // Yellow when it is selected.
 };
 
+// How the key timelines and the movie's differ.
+struct SheetLook {
+    Rgba key;
+    Rgba rowLine;
+    bool lineAboveRow;    // Else below it, from the names on.
+    bool playheadAlways;  // Else only while playing, when the box on the selected row is gone.
+    bool selectedRowLine;
+    bool rulerToLength;  // Else to the right edge.
+    // Pixels right of where the key timelines put the boxes of the keys and of the playhead, and the line at
+    // the end and the ruler's marks.
+    int boxShift;
+    int markShift;
+};
+constexpr SheetLook kKeyLook{{0, 160, 255}, {128, 128, 128}, false, false, true, false, 0, 0};
+constexpr SheetLook kMovieLook{{0, 128, 255}, {255, 255, 255}, true, true, false, true, 1, 2};
+
 // What a timeline shows, whatever the kind of document.
 struct Sheet {
+    const SheetLook* look = &kKeyLook;
     std::vector<Row> rows;
     int frame = 0;
     int length = 0;
@@ -77,18 +92,18 @@ public:
             PaintName(sheet.rows[row], TopOf(row));
         painter_.FillBox({names_, 0}, {painter_.Width(), painter_.Height()}, kBlack);
         for (int row = 0; row < CountOf(sheet.rows); ++row)
-            PaintKeys(sheet.rows[row], TopOf(row), sheet.frame, sheet.playing);
+            PaintKeys(sheet.rows[row], TopOf(row), sheet);
 
         DrawUpright(names_, kWhite);
         if (hoveredRow)
             DrawAcross(0, TopOf(*hoveredRow + 1), kHoveredLine);
-        for (int row = 0; row < CountOf(sheet.rows); ++row) {
+        for (int row = 0; row < CountOf(sheet.rows) && sheet.look->selectedRowLine; ++row) {
             if (sheet.rows[row].selected)
                 DrawAcross(0, TopOf(row + 1), kSelectedLine);
         }
         if (const auto x = ShownX(sheet.length))
-            DrawUpright(*x, kEndColor);
-        if (const auto x = ShownX(sheet.frame); x && sheet.playing)
+            DrawUpright(*x + sheet.look->markShift, kEndColor);
+        if (const auto x = ShownX(sheet.frame); x && (sheet.playing || sheet.look->playheadAlways))
             DrawUpright(*x, kPlayingColor);
         PaintHeader(sheet);
     }
@@ -115,14 +130,22 @@ private:
             painter_.DrawText(corner, "□", color);
     }
 
-    void PaintKeys(const Row& row, int top, int currentFrame, bool playing) {
-        DrawAcross(names_, top + rowHeight_, kRowLine);
+    void PaintKeys(const Row& row, int top, const Sheet& sheet) {
+        const SheetLook& look = *sheet.look;
+        if (look.lineAboveRow)
+            DrawAcross(0, top, look.rowLine);
+        else
+            DrawAcross(names_, top + rowHeight_, look.rowLine);
         for (const int frame : row.keyFrames) {
-            if (const auto x = ShownX(frame))
-                painter_.DrawRectOutline({*x + 1, top + 2}, {*x + 7, top + rowHeight_ - 2}, kKeyColor);
+            if (const auto x = ShownX(frame)) {
+                const int left = *x + look.boxShift;
+                painter_.DrawRectOutline({left + 1, top + 2}, {left + 7, top + rowHeight_ - 2}, look.key);
+            }
         }
-        if (const auto x = ShownX(currentFrame); x && row.selected && !playing)
-            painter_.DrawRectOutline({*x, top + 1}, {*x + 8, top + rowHeight_ - 1}, kYellow);
+        if (const auto x = ShownX(sheet.frame); x && row.selected && !sheet.playing) {
+            const int left = *x + look.boxShift;
+            painter_.DrawRectOutline({left, top + 1}, {left + 8, top + rowHeight_ - 1}, kYellow);
+        }
     }
 
     void PaintHeader(const Sheet& sheet) {
@@ -132,8 +155,10 @@ private:
         for (int line = 0; line < sheet.headerLines; ++line)
             DrawAcross(0, header_ + line * rowHeight_, kWhite);
         const int first = std::max(view_.FrameAt(names_) / kFramesPerMark, 1) * kFramesPerMark;
-        for (int frame = first; frame <= view_.FrameAt(painter_.Width()); frame += kFramesPerMark) {
-            if (const int x = view_.XOf(frame); x >= names_) {
+        const int last = sheet.look->rulerToLength ? std::min(view_.FrameAt(painter_.Width()), sheet.length)
+                                                   : view_.FrameAt(painter_.Width());
+        for (int frame = first; frame <= last; frame += kFramesPerMark) {
+            if (const int x = view_.XOf(frame) + sheet.look->markShift; x >= names_) {
                 painter_.DrawText({x - 2, kTextTop}, Format("%d", frame));
                 painter_.DrawLine({x + 1, header_ - 4}, {x + 1, header_}, kWhite);
             }
@@ -172,17 +197,21 @@ std::vector<Row> RowsOf(const MovieDocument& movie, int current) {
 
 void PaintMovieKeyTimeline(PanelPainter& painter, const TimelineView& view, const MovieDocument& movie,
                            const MoviePlayback& playback, int currentItem) {
-    const Sheet sheet{RowsOf(movie, currentItem), playback.frame, movie.length, std::nullopt,
-                      playback.state == MOVIE_PLAYING};
+    const Sheet sheet{&kMovieLook,  RowsOf(movie, currentItem),     playback.frame, movie.length,
+                      std::nullopt, playback.state == MOVIE_PLAYING};
     SheetPainter(painter, view, kMovieTimelineGeometry).Paint(sheet, std::nullopt);
 }
 
 void PaintKeyTimeline(PanelPainter& painter, const TimelineView& view, std::optional<int> hoveredRow) {
     VisitAnimatedDocument([&](const auto& document, int node) {
         const int frame = document.playhead.frame;
-        const Sheet sheet{RowsOf(document, node),         frame,
-                          CurrentMotion(document).length, CurrentKey(KeysOf(document, node), frame),
-                          Mode().editorPlaying,           kIs<decltype(document), Object3D> ? 2 : 1};
+        const Sheet sheet{&kKeyLook,
+                          RowsOf(document, node),
+                          frame,
+                          CurrentMotion(document).length,
+                          CurrentKey(KeysOf(document, node), frame),
+                          Mode().editorPlaying,
+                          kIs<decltype(document), Object3D> ? 2 : 1};
         SheetPainter(painter, view, kKeyTimelineGeometry).Paint(sheet, hoveredRow);
     });
 }

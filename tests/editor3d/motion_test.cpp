@@ -272,6 +272,22 @@ TEST_F(Motions, TheWheelStepsBetweenKeysAndF8TakesThemBackToRest) {
     EXPECT_EQ(UndoLabels(), labels);
 }
 
+// The middle bone's row is the third, two indents in; its box ends a pixel short of the next indent.
+TEST_F(Motions, ARowFoldsByAPressOnItsBoxAlone) {
+    ChooseSubMode("モーション");
+    const struct {
+        int x;
+        bool open;
+    } kPresses[] = {{33, true}, {34, false}, {46, true}, {47, true}, {48, true}};
+    for (const auto& press : kPresses) {
+        ClickMouse(MouseButton::LEFT, {press.x, kTimelineHeaderHeight + 2 * kTimelineRowHeight + 10},
+                   kTimeline);
+        Rest();
+        EXPECT_EQ(Model().outlineOpen[2], press.open) << press.x;
+        EXPECT_EQ(Context().selectedBone, 2);
+    }
+}
+
 TEST_F(Motions, KeysAreRefusedOnAFullTrackAndPastedOnlyAfterACopy) {
     ChooseSubMode("モーション");
     SelectBoneAt(4);
