@@ -6,6 +6,8 @@
 
 #include <QOpenGLFunctions_3_3_Core>
 
+#include "platform/gpu/device.h"
+
 namespace qz::gpu {
 
 // The one OpenGL context. Once it has been made it is always current, whatever windows come and go.
@@ -32,5 +34,8 @@ private:
 
 // The functions of the device's context.
 QOpenGLFunctions_3_3_Core& Gl();
+
+// Kept by whatever makes or deletes an object that outlives a call.
+LiveObjects& LiveObjectCounts();
 
 }  // namespace qz::gpu

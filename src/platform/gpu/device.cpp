@@ -80,6 +80,15 @@ QOpenGLFunctions_3_3_Core& Gl() {
     return device->context.Functions();
 }
 
+LiveObjects& LiveObjectCounts() {
+    static LiveObjects counts;
+    return counts;
+}
+
+LiveObjects CountLiveObjects() {
+    return LiveObjectCounts();
+}
+
 Drawing& CurrentDrawing() {
     return *device->drawing;
 }

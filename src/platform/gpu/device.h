@@ -48,4 +48,15 @@ void PresentImage(Surface& surface, const Image& image, Rect place);
 // Opaque; empty before the first frame.
 Image ReadFrame();
 
+// The objects that the device holds now, so that one left behind shows.
+struct LiveObjects {
+    int textures = 0;
+    int vertexArrays = 0;  // Each with its vertex and index buffers.
+    int framebuffers = 0;
+
+    bool operator==(const LiveObjects&) const = default;
+};
+
+LiveObjects CountLiveObjects();
+
 }  // namespace qz::gpu

@@ -12,6 +12,7 @@ constexpr int kAntialiasSamples = 4;
 
 Framebuffer::Framebuffer(Size size, Kind kind) : size_(size), kind_(kind) {
     Gl().glGenFramebuffers(1, &name_);
+    ++LiveObjectCounts().framebuffers;
     Bind();
     Attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     if (kind != Kind::COLOR_ONLY)
@@ -22,6 +23,7 @@ Framebuffer::~Framebuffer() {
     Gl().glDeleteFramebuffers(1, &name_);
     Gl().glDeleteRenderbuffers(1, &color_);
     Gl().glDeleteRenderbuffers(1, &depth_);
+    --LiveObjectCounts().framebuffers;
 }
 
 void Framebuffer::Attach(GLuint& buffer, GLenum format, GLenum attachment) {

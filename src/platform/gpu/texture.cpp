@@ -17,6 +17,7 @@ Texture::Texture(const Image& image, Levels levels) {
 
     size_ = image.size;
     gl.glGenTextures(1, &name_);
+    ++LiveObjectCounts().textures;
     gl.glBindTexture(GL_TEXTURE_2D, name_);
     gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                     image.pixels.data());
@@ -47,6 +48,7 @@ Texture::~Texture() {
         return;
     FlushDraws();
     Gl().glDeleteTextures(1, &name_);
+    --LiveObjectCounts().textures;
 }
 
 Image Texture::Read() const {

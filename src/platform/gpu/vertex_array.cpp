@@ -38,6 +38,7 @@ VertexArray::VertexArray() {
     gl.glGenVertexArrays(1, &name_);
     gl.glGenBuffers(1, &vertices_);
     gl.glGenBuffers(1, &indices_);
+    ++LiveObjectCounts().vertexArrays;
     Bind();
     gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     DescribeVertexLayout();
@@ -47,6 +48,7 @@ VertexArray::~VertexArray() {
     Gl().glDeleteVertexArrays(1, &name_);
     Gl().glDeleteBuffers(1, &vertices_);
     Gl().glDeleteBuffers(1, &indices_);
+    --LiveObjectCounts().vertexArrays;
 }
 
 void VertexArray::Bind() const {

@@ -150,6 +150,21 @@ TEST_F(Gpu, PresentsIntoEachWindowAndOutlivesThem) {
     expectShown(main, kBackground);
 }
 
+TEST_F(Gpu, CountsTheObjectsThatItHoldsUntilTheyGo) {
+    Frame([] {});  // The back buffer stays.
+    const LiveObjects before = CountLiveObjects();
+    {
+        Texture texture(Image({2, 2}, kRed), Texture::Levels::ONE);
+        const Texture empty(Image{}, Texture::Levels::ONE);
+        const Texture moved(std::move(texture));
+        const Buffer buffer(Primitive::POINTS, std::array{At(0, 0)});
+        Frame([] {});  // Reading the frame makes framebuffers for a moment.
+        EXPECT_EQ(CountLiveObjects(),
+                  (LiveObjects{before.textures + 1, before.vertexArrays + 1, before.framebuffers}));
+    }
+    EXPECT_EQ(CountLiveObjects(), before);
+}
+
 TEST_F(Gpu, VerticalSyncPacesPresentsToSixtyASecond) {
     ui::MainWindow window("main", {});
     const ui::ManualClock clock;

@@ -59,6 +59,16 @@ struct WindowInfo {
 };
 
 std::vector<WindowInfo> VisibleWindows();  // Oldest first.
+
+// What the toolkit holds now, shown or hidden, so that a window or a control left behind shows.
+struct ToolkitObjects {
+    int topLevelWidgets = 0;
+    int widgets = 0;
+    int windows = 0;  // The desktop's, with those of views inside other windows.
+
+    bool operator==(const ToolkitObjects&) const = default;
+};
+ToolkitObjects CountToolkitObjects();
 bool IsOpen(const Where& where);
 std::string Title(const Where& where = {});
 Rect Frame(const Where& where = {});  // As the desktop reports it.

@@ -102,6 +102,12 @@ std::vector<WindowInfo> VisibleWindows() {
     return windows;
 }
 
+ToolkitObjects CountToolkitObjects() {
+    return {static_cast<int>(QApplication::topLevelWidgets().size()),
+            static_cast<int>(QApplication::allWidgets().size()),
+            static_cast<int>(QGuiApplication::allWindows().size())};
+}
+
 bool IsOpen(const Where& where) {
     return !WindowsMatching(where).empty();
 }
