@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "model/formats/qza.h"
 #include "model/formats/qzb.h"
 #include "model/formats/qzc.h"
@@ -16,6 +17,53 @@ template <typename Record>
 bool EqualWithName(Record read, const Record& current) {
     read.name = current.name;
     return read == current;
+}
+
+// Files hold text in code page 932, where a character without a code becomes '?'.
+std::string AsStored(const std::string& text) {
+    return DecodeCp932(EncodeCp932Lossy(text));
+}
+
+void StoreNames(std::vector<MotionInfo>& motions) {
+    for (MotionInfo& motion : motions)
+        motion.name = AsStored(motion.name);
+}
+
+void StoreNames(PolyModel& model) {
+    for (PolyGroup& group : model.groups)
+        group.name = AsStored(group.name);
+    for (PolyBone& bone : model.bones)
+        bone.name = AsStored(bone.name);
+    StoreNames(model.motions);
+}
+
+// A key keeps only the channels that its item's kind has a use for. One pasted from an item of another kind
+// brings the others along, which nothing reads.
+MovieChannels StoredChannels(MovieItemKind kind, const MovieChannels& value) {
+    if (HasMedia(kind))
+        return {.position = value.position,
+                .rotation = value.rotation,
+                .scale = value.scale,
+                .color = value.color};
+    if (kind == MOVIE_ITEM_CAMERA)
+        return {.position = value.position, .cameraTarget = value.cameraTarget};
+    if (kind == MOVIE_ITEM_SCENE)
+        return {.color = value.color};
+    return {};
+}
+
+// What opening the movie's file gives back of it.
+MovieDocument Stored(MovieDocument movie) {
+    // Opening a movie cuts it to the length of a new one, whatever it was saved with.
+    movie.length = std::min(movie.length, kNewMovieLength);
+    for (MovieItem& item : movie.items) {
+        item.name = AsStored(item.name);
+        for (MovieKey& key : item.keys)
+            key.value = StoredChannels(item.kind, key.value);
+    }
+    for (std::string& message : movie.messages)
+        message = AsStored(message);
+    return movie;
 }
 
 // For a record that only its file says what of it matters: the file must hold what the reader makes of it.
@@ -62,9 +110,8 @@ std::string DifferencesOf(const MovieDocument& read, const MovieDocument& curren
     std::string parts;
     const auto compare = [&](const std::string& name, bool equal) { parts += equal ? "" : " " + name; };
     compare("version", read.version == current.version);
-    // Opening a movie cuts it to the length of a new one, whatever it was saved with.
     compare("length " + std::to_string(read.length) + "/" + std::to_string(current.length),
-            read.length == std::min(current.length, kNewMovieLength));
+            read.length == current.length);
     compare("items", read.items == current.items);
     for (size_t item = 0; item < std::min(read.items.size(), current.items.size()); ++item) {
         const MovieItem& a = read.items[item];
@@ -78,10 +125,19 @@ std::string DifferencesOf(const MovieDocument& read, const MovieDocument& curren
                 a.folder == b.folder && a.fileName == b.fileName && a.motionFile == b.motionFile);
         compare(at + "shadow", a.shadowMode == b.shadowMode);
         for (size_t key = 0; key < std::min(a.keys.size(), b.keys.size()); ++key) {
-            if (!(a.keys[key] == b.keys[key]))
-                parts += " (key " + std::to_string(key) + " frame " + std::to_string(a.keys[key].frame) +
-                         "/" + std::to_string(b.keys[key].frame) + " number " +
-                         std::to_string(a.keys[key].number) + "/" + std::to_string(b.keys[key].number) + ")";
+            const MovieKey& x = a.keys[key];
+            const MovieKey& y = b.keys[key];
+            if (x == y)
+                continue;
+            parts += " (key " + std::to_string(key) + " frame " + std::to_string(x.frame) + "/" +
+                     std::to_string(y.frame) + " number " + std::to_string(x.number) + "/" +
+                     std::to_string(y.number);
+            compare("position", x.value.position == y.value.position);
+            compare("target", x.value.cameraTarget == y.value.cameraTarget);
+            compare("rotation", x.value.rotation == y.value.rotation);
+            compare("scale", x.value.scale == y.value.scale);
+            compare("color", x.value.color == y.value.color);
+            parts += ")";
         }
     }
     compare("bgm", read.hasBgm == current.hasBgm && read.bgmName == current.bgmName &&
@@ -104,6 +160,7 @@ std::optional<bool> ReadsBackEqual(const std::string& extension, ByteSpan file) 
         // A face that is no surface has no normal to keep, and no face keeps the corners past its count.
         PolyModel current = *CurrentPolyModel();
         ComputePolyModelNormals(current);
+        StoreNames(current);
         for (PolyFace& face : current.faces) {
             if (!face.IsSurface())
                 face.normal = {};
@@ -125,8 +182,9 @@ std::optional<bool> ReadsBackEqual(const std::string& extension, ByteSpan file) 
         PolyModel read = *CurrentPolyModel();
         read.motions.clear();
         read.sounds.clear();
-        return ReadQzm(file, read) && read.motions == CurrentPolyModel()->motions &&
-               read.sounds == CurrentPolyModel()->sounds;
+        std::vector<MotionInfo> motions = CurrentPolyModel()->motions;
+        StoreNames(motions);
+        return ReadQzm(file, read) && read.motions == motions && read.sounds == CurrentPolyModel()->sounds;
     }
     if (extension == "QZC") {
         const Result<CollisionMap> read = ReadQzc(file);
@@ -134,14 +192,15 @@ std::optional<bool> ReadsBackEqual(const std::string& extension, ByteSpan file) 
     }
     if (extension == "QZV") {
         Result<MovieDocument> read = ReadQzv(file);
+        const MovieDocument current = Stored(CurrentScene().movie);
         // Without its flag, the music's name and path are not stored.
-        if (read && !CurrentScene().movie.hasBgm) {
-            read->bgmName = CurrentScene().movie.bgmName;
-            read->bgmPath = CurrentScene().movie.bgmPath;
+        if (read && !current.hasBgm) {
+            read->bgmName = current.bgmName;
+            read->bgmPath = current.bgmPath;
         }
-        const bool equal = read && EqualWithName(*read, CurrentScene().movie);
+        const bool equal = read && EqualWithName(*read, current);
         if (read && !equal)
-            ADD_FAILURE() << "these differ:" << DifferencesOf(*read, CurrentScene().movie);
+            ADD_FAILURE() << "these differ:" << DifferencesOf(*read, current);
         return equal;
     }
     if (extension == "QZB") {

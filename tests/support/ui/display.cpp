@@ -34,10 +34,20 @@ xcb_atom_t Atom(std::string_view name) {
     return Owned(xcb_intern_atom_reply(Connection(), cookie, nullptr))->atom;
 }
 
+// The window that a window manager names on the root lasts as long as the window manager, but the name stays.
 bool HasWindowManager() {
     const auto cookie = xcb_get_property(Connection(), false, Root(), Atom("_NET_SUPPORTING_WM_CHECK"),
                                          XCB_ATOM_WINDOW, 0, 1);
-    return Owned(xcb_get_property_reply(Connection(), cookie, nullptr))->length > 0;
+    const auto property = Owned(xcb_get_property_reply(Connection(), cookie, nullptr));
+    if (!property || xcb_get_property_value_length(property.get()) < static_cast<int>(sizeof(xcb_window_t)))
+        return false;
+    const xcb_window_t check = *static_cast<const xcb_window_t*>(xcb_get_property_value(property.get()));
+    // Asked with a place for the error, which would otherwise arrive as an event.
+    xcb_generic_error_t* error = nullptr;
+    const auto geometry =
+        Owned(xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), check), &error));
+    std::free(error);
+    return geometry != nullptr;
 }
 
 // A question to the window manager about a window that is never shown. Requests are served in order, so with
@@ -111,7 +121,7 @@ void Settle() {
     const auto isUp = [](const WindowState* window) { return window->framed || IsPaused(); };
     EXPECT_TRUE(WaitUntil([&] {
         return roundTrip.WasQuiet() && std::ranges::all_of(WindowsMatching({}), isUp);
-    })) << "the desktop does not come to rest";
+    })) << (HasWindowManager() ? "the desktop does not come to rest" : "the window manager has stopped");
 }
 
 }  // namespace qz::ui::driver
