@@ -56,19 +56,19 @@ Item ShowGroup() {
     }};
 }
 
-Item CountColumn() {
-    return Column{
-        Label{"頂点数  ?????", VERTEX_COUNT, 14},
-        Disabled(Label{"法線数  ?????", kNoId, 14}),
-        Label{" 色数   ?????", COLOR_COUNT, 14},
-        Label{"ＵＶ数  ?????", UV_COUNT, 14},
-    };
+// In two columns, as in the 3D palette, which keeps the palette low enough to clear the sub-mode selector on a
+// small desktop.
+Item CountGrid() {
+    return Grid{2, {
+        Label{"頂点数  ?????", VERTEX_COUNT, 14}, Disabled(Label{"法線数  ?????", kNoId, 14}),
+        Label{" 色数   ?????", COLOR_COUNT, 14}, Label{"ＵＶ数  ?????", UV_COUNT, 14},
+    }};
 }
 
 }  // namespace
 
 const DialogTemplate kModelingDialog2D{"2D_POLY_DLG", "モデリング", Row{
-    Column{SelectionGroup(), CountColumn()}, TransformGroup(), EditGroup(), AddGroup(), VertexColorGroup(), ShowGroup(),
+    Column{SelectionGroup(), CountGrid()}, TransformGroup(), EditGroup(), AddGroup(), VertexColorGroup(), ShowGroup(),
 }};
 // clang-format on
 
