@@ -1,5 +1,7 @@
 #include "platform/gpu/drawing.h"
 
+#include <algorithm>
+
 #include "base/numbers.h"
 #include "platform/gpu/drawing_private.h"
 
@@ -34,6 +36,9 @@ Index AppendToBatch(const State& wanted, Primitive primitive, std::span<const Ve
     }
     const Index first = CountOf(batch.vertices);
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+    batch.highlights = batch.highlights || std::ranges::any_of(vertices, [](const Vertex& vertex) {
+                           return vertex.specular != kNoSpecular;
+                       });
     return first;
 }
 
@@ -43,12 +48,13 @@ void FlushDraws() {
     auto& [batch, stream, pipeline] = CurrentDrawing();
     if (batch.vertices.empty())
         return;
-    pipeline.Apply(batch.state, batch.primitive);
+    pipeline.Apply(batch.state, batch.primitive, batch.highlights);
     stream.SetVertices(batch.vertices);
     stream.SetIndices(batch.indices);
     stream.Draw(batch.primitive);
     batch.vertices.clear();
     batch.indices.clear();
+    batch.highlights = false;
 }
 
 void SetEnvironment(const Environment& environment) {

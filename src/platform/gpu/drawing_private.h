@@ -13,6 +13,7 @@ struct Batch {
     Primitive primitive = Primitive::TRIANGLES;
     std::vector<Vertex> vertices;
     std::vector<Index> indices;
+    bool highlights = false;  // Whether a vertex has a specular colour.
 };
 
 struct Drawing {

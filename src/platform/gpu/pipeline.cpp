@@ -63,9 +63,13 @@ void ApplyRasterState(const State& state) {
 }  // namespace
 
 std::optional<std::string> Pipeline::Build() {
-    if (!program_.addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader) ||
-        !program_.addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) || !program_.bind())
-        return program_.log().toStdString();
+    for (const auto& [program, kind] : {std::pair{&full_, kFullShaders}, std::pair{&plain_, kPlainShaders}}) {
+        const auto source = [&](const char* shader) { return QByteArray(kind) + shader; };
+        if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, source(kVertexShader)) ||
+            !program->addShaderFromSourceCode(QOpenGLShader::Fragment, source(kFragmentShader)) ||
+            !program->link())
+            return program->log().toStdString();
+    }
 
     auto& gl = Gl();
     // This fills the default texture, which stands in wherever there is none.
@@ -88,19 +92,21 @@ void Pipeline::Begin(const Frame& frame) {
     Gl().glPointSize(frame.pixelRatio);
 }
 
-void Pipeline::Apply(const State& state, Primitive primitive) {
+void Pipeline::Apply(const State& state, Primitive primitive, bool highlights) {
     const bool inWorld = state.space == Space::WORLD;
+    QOpenGLShaderProgram& program = state.texture || state.flat || highlights ? full_ : plain_;
+    program.bind();
     ApplyRasterState(state);
-    ApplyTransforms(state.space, primitive);
-    ApplyLight();
-    program_.setUniformValue("lit", inWorld && state.lit);
-    program_.setUniformValue("uvFromNormal", inWorld && state.uvFromNormal);
-    program_.setUniformValue("normalToUv", ForColumnVectors(environment_.normalToUv));
-    program_.setUniformValue("flatShaded", state.flat);
+    ApplyTransforms(program, state.space, primitive);
+    ApplyLight(program);
+    program.setUniformValue("lit", inWorld && state.lit);
+    program.setUniformValue("uvFromNormal", inWorld && state.uvFromNormal);
+    program.setUniformValue("normalToUv", ForColumnVectors(environment_.normalToUv));
+    program.setUniformValue("flatShaded", state.flat);
     Gl().glBindTexture(GL_TEXTURE_2D, state.texture ? state.texture->Name() : 0);
 }
 
-void Pipeline::ApplyTransforms(Space space, Primitive primitive) {
+void Pipeline::ApplyTransforms(QOpenGLShaderProgram& program, Space space, Primitive primitive) {
     const Rect& area = environment_.viewport;
     const int width = std::max(frame_.ToDevice(area.width), 1);
     const int height = std::max(frame_.ToDevice(area.height), 1);
@@ -124,19 +130,19 @@ void Pipeline::ApplyTransforms(Space space, Primitive primitive) {
         toClip.translate(-area.x, -area.y);
     }
     const QMatrix3x3 normalToCamera[] = {NormalMatrix(toCamera[0]), NormalMatrix(toCamera[1])};
-    program_.setUniformValue("toClip", toClip);
-    program_.setUniformValueArray("toCamera", toCamera, 2);
-    program_.setUniformValueArray("normalToCamera", normalToCamera, 2);
+    program.setUniformValue("toClip", toClip);
+    program.setUniformValueArray("toCamera", toCamera, 2);
+    program.setUniformValueArray("normalToCamera", normalToCamera, 2);
 }
 
-void Pipeline::ApplyLight() {
+void Pipeline::ApplyLight(QOpenGLShaderProgram& program) {
     const Light& light = environment_.light;
-    program_.setUniformValue("lightPosition",
-                             ForColumnVectors(environment_.view).map(ToVector(light.position)));
-    program_.setUniformValue("lightDiffuse", ToVector(light.diffuse));
-    program_.setUniformValue("lightAmbient", ToVector(light.ambient));
-    program_.setUniformValue("lightRange", light.range);
-    program_.setUniformValue("shininess", light.shininess);
+    program.setUniformValue("lightPosition",
+                            ForColumnVectors(environment_.view).map(ToVector(light.position)));
+    program.setUniformValue("lightDiffuse", ToVector(light.diffuse));
+    program.setUniformValue("lightAmbient", ToVector(light.ambient));
+    program.setUniformValue("lightRange", light.range);
+    program.setUniformValue("shininess", light.shininess);
 }
 
 }  // namespace qz::gpu

@@ -23,7 +23,7 @@ struct Frame {
     Size DeviceSize() const { return {ToDevice(size.width), ToDevice(size.height)}; }
 };
 
-// The shader pair, and the translation of our conventions and states into OpenGL's.
+// The shader pairs, and the translation of our conventions and states into OpenGL's.
 class Pipeline {
 public:
     // The driver's complaint when it fails.
@@ -35,14 +35,15 @@ public:
     const std::array<Matrix, 2>& Worlds() const { return worlds_; }
     void SetWorlds(const std::array<Matrix, 2>& worlds) { worlds_ = worlds; }
 
-    // Makes everything ready for one draw call.
-    void Apply(const State& state, Primitive primitive);
+    // Makes everything ready for one draw call. Without `highlights` no vertex has a specular colour.
+    void Apply(const State& state, Primitive primitive, bool highlights = true);
 
 private:
-    void ApplyTransforms(Space space, Primitive primitive);
-    void ApplyLight();
+    void ApplyTransforms(QOpenGLShaderProgram& program, Space space, Primitive primitive);
+    void ApplyLight(QOpenGLShaderProgram& program);
 
-    QOpenGLShaderProgram program_;
+    QOpenGLShaderProgram full_;
+    QOpenGLShaderProgram plain_;
     Frame frame_;
     Environment environment_;
     std::array<Matrix, 2> worlds_{kIdentity, kIdentity};

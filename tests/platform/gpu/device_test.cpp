@@ -123,6 +123,35 @@ TEST_F(Gpu, MergedDrawsKeepTheirOrderTheirStatesAndTheirDepth) {
     EXPECT_EQ(std::ranges::count(frame.pixels, kWhite), 400);
 }
 
+// What has no texture, no highlight and no flat shading takes a shorter way to its pixels: it must end in
+// the same colours as the rest.
+TEST_F(Gpu, EveryKindOfDrawEndsInItsOwnColours) {
+    constexpr Rgba kGrey{100, 100, 100};
+    const auto shining = [](Vertex vertex) {
+        vertex.specular = {50, 0, 0};
+        return vertex;
+    };
+    const auto line = [](const State& state, Vertex from, Vertex to) {
+        Draw(state, Primitive::LINES, std::array{from, to});
+    };
+    Texture green(Image({1, 1}, kGreen), Texture::Levels::ONE);
+    const Image frame = Frame([&] {
+        line(kOnScreen, At(0, 1, kGrey), At(40, 1, kGrey));
+        line(kOnScreen, At(0, 5, kRed), At(40, 5, kGreen));
+        Draw(kOnScreen, Primitive::POINTS, std::array{shining(At(39, 0, kGrey))});
+        line(kOnScreen, shining(At(0, 3, kGrey)), shining(At(40, 3, kGrey)));
+        line({.texture = &green, .space = Space::SCREEN}, At(0, 7, kWhite), At(40, 7, kWhite));
+        Draw({.space = Space::SCREEN, .flat = true}, Primitive::TRIANGLES,
+             std::array{At(0, 10, kRed), At(40, 10, kGreen), At(0, 30, kGreen)});
+    });
+    EXPECT_EQ(frame.At(20, 1), kGrey);
+    EXPECT_EQ(frame.At(20, 3), (Rgba{150, 100, 100}));
+    EXPECT_THAT(frame.At(20, 5), IsColor(128, 127, 0));
+    EXPECT_EQ(frame.At(20, 7), kGreen);
+    EXPECT_EQ(frame.At(5, 12), kRed);
+    EXPECT_EQ(frame.At(39, 0), (Rgba{150, 100, 100}));
+}
+
 TEST_F(Gpu, PresentsIntoEachWindowAndOutlivesThem) {
     ui::MainWindow main("main", {});
     main.Show();
