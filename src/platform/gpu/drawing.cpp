@@ -21,6 +21,10 @@ State WithoutEmptyTexture(State state) {
     return state;
 }
 
+bool AnyHighlight(std::span<const Vertex> vertices) {
+    return std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.specular != kNoSpecular; });
+}
+
 // Returns the number that the first of these vertices has in the batch.
 Index AppendToBatch(const State& wanted, Primitive primitive, std::span<const Vertex> vertices) {
     Batch& batch = CurrentDrawing().batch;
@@ -36,9 +40,7 @@ Index AppendToBatch(const State& wanted, Primitive primitive, std::span<const Ve
     }
     const Index first = CountOf(batch.vertices);
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
-    batch.highlights = batch.highlights || std::ranges::any_of(vertices, [](const Vertex& vertex) {
-                           return vertex.specular != kNoSpecular;
-                       });
+    batch.highlights = batch.highlights || AnyHighlight(vertices);
     return first;
 }
 
@@ -110,12 +112,14 @@ void DrawTexels(const Texture& texture, float left, float top, Rgba color) {
 struct Buffer::Parts {
     Primitive primitive = Primitive::TRIANGLES;
     VertexArray array;
+    bool highlights = false;
 };
 
 Buffer::Buffer(Primitive primitive, std::span<const Vertex> vertices, std::span<const Index> indices)
     : parts_(std::make_unique<Parts>()) {
     parts_->primitive = primitive;
     parts_->array.SetVertices(vertices);
+    parts_->highlights = AnyHighlight(vertices);
     parts_->array.SetIndices(indices);
 }
 
@@ -125,11 +129,12 @@ Buffer::~Buffer() = default;
 
 void Buffer::Update(std::span<const Vertex> vertices) {
     parts_->array.SetVertices(vertices);
+    parts_->highlights = AnyHighlight(vertices);
 }
 
 void Buffer::Draw(const State& state) const {
     FlushDraws();
-    CurrentDrawing().pipeline.Apply(WithoutEmptyTexture(state), parts_->primitive);
+    CurrentDrawing().pipeline.Apply(WithoutEmptyTexture(state), parts_->primitive, parts_->highlights);
     parts_->array.Draw(parts_->primitive);
 }
 

@@ -36,7 +36,7 @@ public:
     void SetWorlds(const std::array<Matrix, 2>& worlds) { worlds_ = worlds; }
 
     // Makes everything ready for one draw call. Without `highlights` no vertex has a specular colour.
-    void Apply(const State& state, Primitive primitive, bool highlights = true);
+    void Apply(const State& state, Primitive primitive, bool highlights);
 
 private:
     void ApplyTransforms(QOpenGLShaderProgram& program, Space space, Primitive primitive);
