@@ -64,9 +64,8 @@ void ApplyRasterState(const State& state) {
 
 std::optional<std::string> Pipeline::Build() {
     for (const auto& [program, kind] : {std::pair{&full_, kFullShaders}, std::pair{&plain_, kPlainShaders}}) {
-        const auto source = [&](const char* shader) { return QByteArray(kind) + shader; };
-        if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, source(kVertexShader)) ||
-            !program->addShaderFromSourceCode(QOpenGLShader::Fragment, source(kFragmentShader)) ||
+        if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, QByteArray(kind) + kVertexShader) ||
+            !program->addShaderFromSourceCode(QOpenGLShader::Fragment, QByteArray(kind) + kFragmentShader) ||
             !program->link())
             return program->log().toStdString();
     }
