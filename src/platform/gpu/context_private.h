@@ -27,6 +27,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool TurnAnchored(QWindow& window);
+
+    QWindow* anchor_ = nullptr;
     QOffscreenSurface home_;  // For when there is no window.
     QOpenGLContext context_;
     QOpenGLFunctions_3_3_Core functions_;
