@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/gpu/device.h"
 #include "shell/modes.h"
+#include "support/live_heap.h"
 #include "support/scenario/scenario.h"
 
 namespace qz {
@@ -12,7 +14,19 @@ constexpr const char* kModeSelector = "編集モード";
 // A longer run: QUAZIBO_MODE_ROUNDS=200.
 int Rounds() {
     const char* rounds = std::getenv("QUAZIBO_MODE_ROUNDS");
-    return rounds ? std::atoi(rounds) : 12;
+    return rounds ? std::max(1, std::atoi(rounds)) : 12;
+}
+
+// A round adds a line to the program log, some 500 bytes. A dialog, an image or a model that one of its
+// twenty changes left behind each time would add kilobytes.
+constexpr long kMostGrowthOfARound = 4096;
+
+// What a leak takes, it takes in every round; the graphics driver now and then holds a block of a megabyte
+// for a while, and that round is passed over.
+long MedianOf(std::vector<long> values) {
+    const auto middle = values.begin() + std::ssize(values) / 2;
+    std::ranges::nth_element(values, middle);
+    return *middle;
 }
 
 class ModeSwitch : public Scenario {
@@ -38,17 +52,23 @@ protected:
     }
 };
 
-// A window, a control, a texture or a model's buffer that a mode made anew each time it was entered would
-// stay behind in every round.
-TEST_F(ModeSwitch, ChangingThroughAllModesOverAndOverLeavesNoWindowOrDeviceObjectBehind) {
+// A window, a control, a texture, a model's buffer or the memory that a mode made anew each time it was
+// entered would stay behind in every round.
+TEST_F(ModeSwitch, ChangingThroughAllModesOverAndOverLeavesNoWindowDeviceObjectOrMemoryBehind) {
     // What a mode makes once and keeps is made in the first round.
     ChangeThroughAllModes();
     const ToolkitObjects toolkit = CountToolkitObjects();
     const gpu::LiveObjects device = gpu::CountLiveObjects();
-    for (int round = 0; round < Rounds(); ++round)
+    std::vector<long> growth;
+    for (int round = 0; round < Rounds(); ++round) {
+        const size_t before = LiveHeapBytes();
         ChangeThroughAllModes();
+        growth.push_back(static_cast<long>(LiveHeapBytes()) - static_cast<long>(before));
+    }
     EXPECT_EQ(CountToolkitObjects(), toolkit);
     EXPECT_EQ(gpu::CountLiveObjects(), device);
+    EXPECT_LT(MedianOf(growth), kMostGrowthOfARound)
+        << "bytes that each round added: " << testing::PrintToString(growth);
 }
 
 }  // namespace

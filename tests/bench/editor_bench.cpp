@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include "app/idle_pass.h"
 #include "app/mode_switch.h"
@@ -20,6 +19,7 @@
 #include "shell/view_drawing.h"
 #include "shell/view_fit.h"
 #include "shell/views.h"
+#include "support/live_heap.h"
 #include "support/sample_models.h"
 #include "support/temp_folder.h"
 
@@ -54,22 +54,18 @@ struct Modelling {
     }
 };
 
-size_t AllocatedBytes() {
-    return mallinfo2().uordblks;
-}
-
 // What the history holds once it is full: ten steps of a full model, each after an edit.
 void UndoHistory(benchmark::State& state) {
     const Modelling modelling;
     while (state.KeepRunning()) {
         ResetUndoHistory();
         BeginUndoHistory("start");
-        const size_t before = AllocatedBytes();
+        const size_t before = LiveHeapBytes();
         for (int step = 0; step < kMaxUndoSteps + 2; ++step) {
             CurrentPolyModel()->positions[step].x += 1.0f;
             PushUndoStep("step");
         }
-        state.counters["MB"] = static_cast<double>(AllocatedBytes() - before) / 1e6;
+        state.counters["MB"] = static_cast<double>(LiveHeapBytes() - before) / 1e6;
     }
 }
 BENCHMARK(UndoHistory)->Iterations(1);

@@ -44,11 +44,16 @@ TEST_F(Media, SoundsPlayFromTheirSlotsAndMusicLoops) {
     speaker.Skip();
     EXPECT_FALSE(HoldsTone(speaker.Listen(0.5), kMidiNoteHertz));
 
-    // Nothing is drawn and no input comes, so each of these turns would sleep for good.
+    // Nothing is drawn and no input comes, so only the clip wakes these turns; the one in which it ends
+    // sleeps until its limit.
     ASSERT_TRUE(PlayMediaClip(folder / "a.wav", false));
     while (IsMediaClipPlaying()) {
         ui::Sleep(50ms);
-        program->Step();
+        const auto start = std::chrono::steady_clock::now();
+        program->Step(2s);
+        if (IsMediaClipPlaying()) {
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+        }
     }
 }
 

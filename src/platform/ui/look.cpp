@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <functional>
@@ -144,6 +145,11 @@ QPalette MakePalette() {
 }  // namespace
 
 void ApplyLook() {
+    // The style keeps the pictures of controls in the toolkit's pixmap cache, under names made from each
+    // control's palette, and with a palette of our own every new control has a palette of its own. The cache
+    // keeps every name that it ever held, even after it drops the picture, so windows that are made anew at
+    // each change of mode would grow it without end. The controls are few and quickly drawn.
+    QPixmapCache::setCacheLimit(0);
     QApplication::setStyle(new CompactStyle);
     QApplication::setPalette(MakePalette());
     QFont font(kGothicFamily);
