@@ -441,6 +441,12 @@ TEST_F(MovieMode, TheCurrentItemsDialogAloneStandsAtTheTopRight) {
     EXPECT_EQ(Frame("カメラ").y, scene.y);
     for (const char* other : {"シーン", "２Ｄイメージ", "３Ｄモデル( QZP )", "メッセージ"})
         EXPECT_FALSE(IsOpen(other)) << other;
+
+    // The render window leaves the item's values in sight.
+    ChooseMenu({"レンダリング"});
+    const Rect render = Frame("レンダリング");
+    const Rect camera = Frame("カメラ");
+    EXPECT_TRUE(render.y >= camera.y + camera.height || render.x + render.width <= camera.x);
 }
 
 TEST_F(MovieMode, RefusesAnEighteenthItemAndAQzaItemWithoutAnObjectSlot) {

@@ -173,6 +173,8 @@ void RecordMovie(int drawInterval) {
     PlayMovie(range->start, range->end, false);
 }
 
+constexpr int kRenderDialogGap = 8;
+
 void OpenMovieRenderDialog() {
     ToolDialog& dialog = MovieEditor().render;
     if (!dialog.Get()) {
@@ -180,10 +182,13 @@ void OpenMovieRenderDialog() {
             kMovieRenderDialog,
             {.refresh = ShowRenderSettings,
              .anyCommand = ReadRenderSettings,
-             .commands = {
-                 {RENDER_SCENE, [](ui::Dialog&) { RenderMovieFrame(); }},
-                 {RENDER_AVI, [](ui::Dialog&) { RecordMovie(MovieEditor().renderSettings.drawInterval); }},
-                 {CLOSE, dialog.Closing()}}});
+             .commands = {{RENDER_SCENE, [](ui::Dialog&) { RenderMovieFrame(); }},
+                          {RENDER_AVI,
+                           [](ui::Dialog&) { RecordMovie(MovieEditor().renderSettings.drawInterval); }},
+                          {CLOSE, dialog.Closing()}}},
+            // Beside the timeline on a wide desktop, and never over the item's window, whose values it
+            // records.
+            Docked{Corner::BOTTOM_RIGHT, {kRenderDialogGap, kRenderDialogGap}});
     }
     dialog.Activate();
 }
