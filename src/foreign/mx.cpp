@@ -1,6 +1,8 @@
 #include "foreign/mx.h"
 
 #include <algorithm>
+#include <bitset>
+#include <span>
 
 #include "base/byte_reader.h"
 #include "base/byte_writer.h"
@@ -118,6 +120,36 @@ std::optional<std::string> EncodeStem(std::string_view name) {
     return EncodeCp932(stem);
 }
 
+// What the file holds of the model's textures: a name entry for each texture number, empty where MX can't
+// name the texture, and the size in pixels that each one's UVs are measured in.
+struct MxTextures {
+    std::vector<std::string> stems;  // Entry 0 stands for no texture.
+    std::vector<Vec2> scales;
+    std::bitset<kMaxNames + 1> onFaces;
+    int faceCount = 0;
+    int nameCount = 0;  // The import takes this for the number of groups, too.
+};
+
+MxTextures LayOutTextures(const PolyModel& model) {
+    MxTextures layout;
+    for (const PolyFace& face : model.faces) {
+        if (!face.IsSurface())
+            continue;
+        const int texture = TextureOfFace(model, face);
+        layout.onFaces[texture] = true;
+        layout.nameCount = std::max({layout.nameCount, GroupIndexOf(model, face) + 1, texture});
+        ++layout.faceCount;
+    }
+    for (int entry = 0; entry <= layout.nameCount; ++entry) {
+        const ModelTexture texture = entry == 0 ? ModelTexture{} : EntryOrDefault(model.textures, entry);
+        const auto stem = texture.used ? EncodeStem(texture.name) : std::nullopt;
+        layout.stems.push_back(stem.value_or(""));
+        // The import finds no image for an empty entry, and measures its faces' UVs as if it had one.
+        layout.scales.push_back(PixelsPerUnit(stem ? texture.size : Size{}));
+    }
+    return layout;
+}
+
 void WriteHeader(ByteWriter& out, int faceCount, int nameCount) {
     out.Raw(AsBytes(kMagic));
     out.I32(kVersion);
@@ -141,7 +173,7 @@ void WriteObject(ByteWriter& out, int faceCount) {
     out.Zeros(8);
 }
 
-void WriteFace(ByteWriter& out, const PolyModel& model, const PolyFace& face) {
+void WriteFace(ByteWriter& out, const PolyModel& model, const MxTextures& textures, const PolyFace& face) {
     std::array<PolyFaceCorner, kMaxCorners> corners = face.corners;
     if (face.cornerCount < kMaxCorners)
         corners.back() = corners.front();
@@ -152,7 +184,7 @@ void WriteFace(ByteWriter& out, const PolyModel& model, const PolyFace& face) {
         WriteVector(out, EntryOrDefault(model.normals, corner.normal), 0.0f);
 
     const int texture = TextureOfFace(model, face);
-    const Vec2 scale = PixelsPerUnit(texture == 0 ? Size{} : model.textures[texture].size);
+    const Vec2 scale = textures.scales[texture];
     for (const PolyFaceCorner& corner : corners) {
         const Vec2 uv = EntryOrDefault(model.uvs, corner.uv);
         out.F32(uv.x * scale.x);
@@ -163,11 +195,7 @@ void WriteFace(ByteWriter& out, const PolyModel& model, const PolyFace& face) {
     out.Number(static_cast<int16_t>(GroupIndexOf(model, face)));
 }
 
-void WriteName(ByteWriter& out, const ModelTexture& texture, bool needed) {
-    const auto stem = texture.used ? EncodeStem(texture.name) : std::nullopt;
-    if (needed && !stem)
-        out.Fail({.fault = FileFault::UNSTORABLE_NAME, .name = texture.name});
-    std::string field = stem.value_or("");
+void WriteName(ByteWriter& out, std::string field) {
     field.resize(kNameBytes);
     out.Raw(AsBytes(field));
 }
@@ -199,28 +227,27 @@ Result<ImportedModel> ImportMx(ByteSpan file, const TextureSizeLookup& textureSi
 }
 
 Result<Bytes> ExportMx(const PolyModel& model) {
-    int faceCount = 0;
-    int nameCount = 0;  // The import takes this for the number of groups, too.
-    std::bitset<kMaxNames + 1> texturesOnFaces;
-    for (const PolyFace& face : model.faces) {
-        if (!face.IsSurface())
-            continue;
-        const int texture = TextureOfFace(model, face);
-        texturesOnFaces[texture] = true;
-        nameCount = std::max({nameCount, GroupIndexOf(model, face) + 1, texture});
-        ++faceCount;
-    }
-
+    const MxTextures textures = LayOutTextures(model);
     ByteWriter out;
-    WriteHeader(out, faceCount, nameCount);
-    WriteObject(out, faceCount);
+    WriteHeader(out, textures.faceCount, textures.nameCount);
+    WriteObject(out, textures.faceCount);
     for (const PolyFace& face : model.faces) {
         if (face.IsSurface())
-            WriteFace(out, model, face);
+            WriteFace(out, model, textures, face);
     }
-    for (int texture = 1; texture <= nameCount; ++texture)
-        WriteName(out, EntryOrDefault(model.textures, texture), texturesOnFaces[texture]);
+    for (const std::string& stem : std::span(textures.stems).subspan(1))
+        WriteName(out, stem);
     return out.Finish();
+}
+
+std::vector<std::string> TexturesMxLeavesOut(const PolyModel& model) {
+    const MxTextures textures = LayOutTextures(model);
+    std::vector<std::string> names;
+    for (int entry = 1; entry < CountOf(textures.stems); ++entry) {
+        if (textures.onFaces[entry] && textures.stems[entry].empty())
+            names.push_back(model.textures[entry].name);
+    }
+    return names;
 }
 
 }  // namespace qz

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "base/bytes.h"
 #include "base/result.h"
@@ -13,8 +15,11 @@ using TextureSizeLookup = std::function<Size(const std::string& name)>;
 
 Result<ImportedModel> ImportMx(ByteSpan file, const TextureSizeLookup& textureSize);
 
-// MX holds 15 bytes of a texture's name and implies ".bmp". A face with a texture that is named in any other
-// way makes the export fail with UNSTORABLE_NAME.
+// MX holds 15 bytes of a texture's name and implies ".bmp". A texture that is named in any other way gets an
+// empty name entry, and its faces keep their UVs.
 Result<Bytes> ExportMx(const PolyModel& model);
+
+// The names of the textures on the model's faces that the export leaves out so.
+std::vector<std::string> TexturesMxLeavesOut(const PolyModel& model);
 
 }  // namespace qz

@@ -1,5 +1,7 @@
 #include "resources/messages.h"
 
+#include "base/text.h"
+
 namespace qz {
 namespace {
 
@@ -51,15 +53,18 @@ std::string DescribeFileError(const FileError& error, std::string_view fileName,
     case FileFault::CANNOT_WRITE:
         return Format("%s を保存することができませんでした。", fileName);
     case FileFault::UNSTORABLE_NAME:
-        if (format == "MX") {
-            return Format("%s\n%s に記録できるテクスチャは、名前が半角 15 文字以内の\nBMP ファイルだけです。",
-                          error.name, fileName);
-        }
         return Format(
             "%s\nこのファイル名は、長すぎるか、使えない文字があるので、\n%s に記録することができません。",
             error.name, fileName);
     }
     return {};
+}
+
+std::string NameLines(const std::vector<std::string>& names) {
+    std::string lines;
+    for (const std::string& name : names)
+        lines += '\n' + CutToField(name, kLongField);
+    return lines;
 }
 
 }  // namespace qz

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/format.h"
 #include "base/result.h"
@@ -31,6 +32,12 @@ inline constexpr Pattern kModelIsIncomplete =
     "%s\n読み込むことができない部分があったので、\nモデルは不完全です。";
 inline constexpr Pattern kTexturesWereDropped =
     "%s\n次のテクスチャは、ファイル名が長すぎるか、\n使えない文字があるので、読み込むことができません。\n%s";
+inline constexpr Pattern kTexturesLeftOutOfMx =
+    "%s\nこのファイルに記録できるテクスチャは、名前が半角 15 文字以内の\nBMP ファイルだけなので、"
+    "次のテクスチャの名前は記録しませんでした。\n%s";
+
+// The names for the end of those two messages, a line each.
+std::string NameLines(const std::vector<std::string>& names);
 
 // Titles and filters of the file dialogs.
 inline constexpr Pattern kFormatFilter = "%s Files (*.%s)";

@@ -115,6 +115,9 @@ void UpdateProgramFrame() {
     ProgramRun& run = CurrentRun();
     const std::vector<std::string> messages = CollectMessages(
         [&] { RunScriptFrame(run.runtime, CurrentScene().polyModels, MakeScriptHost(run.folders)); });
+    // At its end the status lines take the place of what it wrote, as after Stop; its models stay in sight.
+    if (!IsProgramRunning())
+        DiscardScreenText();
     TickAnimations(CurrentScene());
     RequestRedrawAll();
     if (!ContinuesDespite(messages))

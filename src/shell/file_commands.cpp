@@ -142,8 +142,14 @@ void PromptExportLwoFile() {
     PromptSave(CurrentPolyModel(), "LWO", ExportLwo);
 }
 
+// A texture that MX can't name is left out of the file, and the model goes all the same.
 void PromptExportMxFile() {
-    PromptSave(CurrentPolyModel(), "MX", ExportMx);
+    const auto path = PromptSave(CurrentPolyModel(), "MX", ExportMx);
+    if (!path)
+        return;
+    const std::vector<std::string> leftOut = TexturesMxLeavesOut(*CurrentPolyModel());
+    if (!leftOut.empty())
+        ShowMessage(Format(kTexturesLeftOutOfMx, path->filename().native(), NameLines(leftOut)));
 }
 
 void PromptExportXFile() {

@@ -38,11 +38,8 @@ std::optional<PolyModel> WithLossesShown(std::optional<ImportedModel> imported, 
     const std::string name = path.filename();
     if (imported->incomplete)
         ShowMessage(Format(kModelIsIncomplete, name));
-    std::string dropped;
-    for (const std::string& texture : imported->droppedTextures)
-        dropped += '\n' + CutToField(texture, kLongField);
-    if (!dropped.empty())
-        ShowMessage(Format(kTexturesWereDropped, name, dropped));
+    if (!imported->droppedTextures.empty())
+        ShowMessage(Format(kTexturesWereDropped, name, NameLines(imported->droppedTextures)));
     return std::move(imported->model);
 }
 

@@ -1,4 +1,5 @@
 #include "editor3d/modeling/modeling_tools.h"
+#include "model/normals.h"
 #include "resources/messages.h"
 #include "resources/modeling_3d.h"
 #include "shell/editor_tools.h"
@@ -232,6 +233,68 @@ TEST_F(Modeling, TypedCoordinatesSetOnlyWhatIsGiven) {
     EXPECT_THAT(Model().positions,
                 ElementsAre(IsAt(-4, 2.5f), IsAt(-4, 8), IsAt(4, 8), IsAt(4, 0), IsAt(9, 9, 9)));
     EXPECT_EQ(LastStep(), "数値入力 ( モデリング )");
+}
+
+// A square low, near and to the left, and one high, far and to the right: apart in every flat view.
+TEST_F(Modeling, ARightBandDeselectsInEveryFlatViewAndBothModes) {
+    PolyModel model = SquareModel({-3, 2, -3}, 2);
+    AddFace(model, {{2, 5, 3}, {2, 7, 3}, {4, 7, 3}, {4, 5, 3}});
+    ComputePolyModelNormals(model);
+    Open(model);
+    const char* const views[] = {"Front", "Top", "Side"};
+    for (const ModelingControl mode : {SELECT_VERTICES, SELECT_FACES}) {
+        for (int view = kFront; view < kFront + 3; ++view) {
+            SCOPED_TRACE(testing::Message() << views[view - kFront] << " " << static_cast<int>(mode));
+            Click(mode, kPalette);
+            Click(SELECT_ALL, kPalette);
+            ASSERT_EQ(Selection().vertices.count(), 8u);
+            // Round the box that holds the far square alone.
+            const View& shown = Views().views[view];
+            Drag(MouseButton::RIGHT, OrthoToScreen(shown, {1, 4, 2}), OrthoToScreen(shown, {5, 8, 4}),
+                 views[view - kFront]);
+            Rest();
+            for (int vertex = 0; vertex < 8; ++vertex)
+                EXPECT_EQ(Selection().vertices[vertex], vertex < 4) << vertex;
+            if (mode == SELECT_FACES) {
+                EXPECT_TRUE(Selection().faces[0] && !Selection().faces[1]);
+            }
+        }
+    }
+}
+
+// Three quads side by side, each in a group of its own.
+TEST_F(Modeling, SplitPiecesStayInTheirGroupsThroughASave) {
+    constexpr int kGroups = 3;
+    PolyModel model;
+    for (int group = 0; group < kGroups; ++group) {
+        const float left = 3.0f * static_cast<float>(group);
+        AddFace(model, {{left, 0, 0}, {left, 2, 0}, {left + 2, 2, 0}, {left + 2, 0, 0}}, group);
+        if (group > 0)
+            model.groups.push_back(NewPolyGroup(group));
+    }
+    ComputePolyModelNormals(model);
+    Open(model);
+    Click(SELECT_FACES, kPalette);
+    Click(SELECT_ALL, kPalette);
+    Click(SPLIT, kPalette);
+    Rest();
+    ASSERT_EQ(LiveFaceCount(Model()), 4 * kGroups);
+    FileMenu("　保存　  ( QZP )", folder / "split.QZP");
+    FileMenu("読み込み ( QZP )", folder / "split.QZP");
+
+    std::array<int, kGroups> pieces{};
+    for (const PolyFace& face : Model().faces) {
+        if (!face.live)
+            continue;
+        ASSERT_TRUE(face.group >= 0 && face.group < kGroups) << face.group;
+        ++pieces[face.group];
+        const float left = 3.0f * static_cast<float>(face.group);
+        for (const PolyFaceCorner& corner : face.Corners()) {
+            EXPECT_GE(Model().positions[corner.vertex].x, left) << face.group;
+            EXPECT_LE(Model().positions[corner.vertex].x, left + 2) << face.group;
+        }
+    }
+    EXPECT_THAT(pieces, testing::Each(4));
 }
 
 // These need the real edits.

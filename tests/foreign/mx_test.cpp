@@ -80,12 +80,22 @@ TEST(Mx, ExportThenImportKeepsTextureAndUvs) {
     }
 }
 
-TEST(Mx, RefusesToMangleATextureName) {
+// Its faces go all the same, measured as the import measures a face with an empty name entry.
+TEST(Mx, LeavesOutATextureNameThatItCannotStore) {
     for (const char* name : {"wood.png", "sixteen letters..bmp", "é.bmp", ".bmp"}) {
-        const Result<Bytes> file = ExportMx(TexturedTriangle(name, {}));
-        ASSERT_FALSE(file) << name;
-        EXPECT_EQ(file.Error(), (FileError{.fault = FileFault::UNSTORABLE_NAME, .name = name}));
+        SCOPED_TRACE(name);
+        const PolyModel model = TexturedTriangle(name, {64, 32});
+        const Result<Bytes> file = ExportMx(model);
+        ASSERT_TRUE(file);
+        EXPECT_EQ(AsText(*file).substr(file->size() - 32), std::string(32, '\0'));
+        EXPECT_THAT(TexturesMxLeavesOut(model), ElementsAre(name));
+
+        const PolyModel back = Load(ImportMxWithImages, AsText(*file)).model;
+        EXPECT_THAT(UvsOf(back, 0),
+                    ElementsAre(IsAt(0.25f, 0.5f), IsAt(1, 0), IsAt(0, 1), IsAt(0.25f, 0.5f)));
+        EXPECT_THAT(TexturesOfGroups(back), Each(""));
     }
+    EXPECT_THAT(TexturesMxLeavesOut(TexturedTriangle("wood.bmp", {})), IsEmpty());
 }
 
 }  // namespace

@@ -108,11 +108,39 @@ TEST_F(ModelFiles, AFailedSaveIsReported) {
     }
 }
 
-TEST_F(ModelFiles, ATextureThatMxCannotNameStopsTheExport) {
-    Open(WithTexture(SquareModel({}, 4), "skin.png"));
-    EXPECT_THAT(FileMenuMessage("　保存　  ( MX -> HSP 2.55 )", folder / "out.MX"),
-                testing::AllOf(HasSubstr("skin.png"), HasSubstr("BMP")));
-    EXPECT_FALSE(exists(folder / "out.MX"));
+// Three quads side by side, each in a group of its own with a texture: MX can name only the BMP file.
+TEST_F(ModelFiles, AnMxExportKeepsTheFacesOfTexturesThatMxCannotName) {
+    const std::string textures[] = {"skin.png", "wood.bmp", "sixteen letters..bmp"};
+    const std::vector<Vec2> uvs{{0.25f, 0.75f}, {0.25f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.75f}};
+    PolyModel model;
+    for (int group = 0; group < 3; ++group) {
+        PutImage(textures[group], {0, 200, 0}, {16, 4});
+        const float left = 5.0f * static_cast<float>(group);
+        AddFace(model, {{left, 0, 0}, {left, 4, 0}, {left + 4, 4, 0}, {left + 4, 0, 0}}, group);
+        if (group > 0)
+            model.groups.push_back(NewPolyGroup(group));
+        model.groups[group].texture = group + 1;
+        model.textures.push_back({.used = true, .name = textures[group]});
+        std::ranges::copy(uvs, model.uvs.end() - 4);
+    }
+    Open(model);
+
+    const std::string message = FileMenuMessage("　保存　  ( MX -> HSP 2.55 )", folder / "out.MX");
+    EXPECT_THAT(message,
+                testing::AllOf(StartsWith("out.MX\n"), HasSubstr("\nskin.png"),
+                               HasSubstr("\nsixteen letters..bmp"), testing::Not(HasSubstr("wood"))));
+    FileMenu("読み込み ( MX -> HSP 2.55 )", folder / "out.MX");
+    const PolyModel& back = *CurrentPolyModel();
+    ASSERT_EQ(LiveFaceCount(back), 3);
+    for (int face = 0; face < 3; ++face) {
+        EXPECT_EQ(back.faces[face].group, face);
+        for (int corner = 0; corner < 4; ++corner)
+            EXPECT_THAT(back.uvs[back.faces[face].corners[corner].uv], IsAt(uvs[corner].x, uvs[corner].y));
+    }
+    EXPECT_EQ(back.textures[back.groups[0].texture].name, "");
+    EXPECT_EQ(back.textures[back.groups[1].texture].name, "wood.bmp");
+    EXPECT_EQ(back.textures[back.groups[2].texture].name, "");
+    EXPECT_EQ(back.textures[back.groups[1].texture].size, (Size{16, 4}));
 }
 
 TEST_F(ModelFiles, EveryForeignFormatComesInByEitherRoadAndShowsLit) {

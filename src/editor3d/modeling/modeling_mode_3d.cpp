@@ -74,12 +74,11 @@ void HandleMouseMove() {
             FollowCursor(FreeCreationInProgress(), ActiveView(), Mouse().cursor);
         RequestRedrawAll();
     }
-    PolyModel* model = CurrentPolyModel();
-    if (!model || !Mouse().LeftAlone())
-        return;
+    // A band selects with the left button and deselects with the right; only the left one drags.
     if (Tools().Selects())
-        RubberBandSelect();
-    else
+        return RubberBandSelect();
+    PolyModel* model = CurrentPolyModel();
+    if (model && Mouse().LeftAlone())
         DragSelection(*model);
 }
 

@@ -47,7 +47,8 @@ void SplitQuad(PolyModel& model, SelectionBuffers& selection, int index) {
         const PolyFaceCorner& source = quad.corners[owner];
         const Color color = EntryOrDefault(model.colors, source.color);
         const Vec2 uv = EntryOrDefault(model.uvs, source.uv);
-        PolyFace piece{.cornerCount = kMaxCorners, .group = 0};
+        // Each piece stays in the quad's group, which gives it its colour and texture.
+        PolyFace piece{.cornerCount = kMaxCorners, .group = quad.group};
         for (int k = 0; k < kMaxCorners; ++k) {
             const SplitPoint point = kQuads[owner][k];
             const VertexWeight weight = model.weights[quad.corners[OwnerOf(point)].vertex];

@@ -39,6 +39,13 @@ std::vector<bool> LiveFlags(const PolyModel& model) {
     return flags;
 }
 
+std::vector<int> GroupsOf(const PolyModel& model) {
+    std::vector<int> groups;
+    for (const PolyFace& face : model.faces)
+        groups.push_back(face.group);
+    return groups;
+}
+
 // Faces over shared vertices, given by their indices. Each vertex has a colour, a UV and a weight of its own.
 PolyModel SharedModel(std::vector<Vec3> positions, std::initializer_list<std::vector<int>> faces) {
     PolyModel model;
@@ -171,7 +178,7 @@ TEST(MeshOperations, SplittingCutsQuadsAndNamesATriangleOnce) {
     PolyModel model;
     AddFace(model, {{0, 0, 0}, {0, 2, 0}, {2, 2, 0}, {2, 0, 0}}, 2);
     AddFace(model, {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}});
-    AddFace(model, {{4, 0, 0}, {4, 2, 0}, {6, 2, 0}, {6, 0, 0}});
+    AddFace(model, {{4, 0, 0}, {4, 2, 0}, {6, 2, 0}, {6, 0, 0}}, 1);
     AddFace(model, {{7, 0, 0}, {7, 1, 0}, {8, 1, 0}});
     model.colors[1] = {1, 2, 3, 4};
     SelectionBuffers selection = FacesSelected({0, 1, 2, 3});
@@ -191,7 +198,8 @@ TEST(MeshOperations, SplittingCutsQuadsAndNamesATriangleOnce) {
                 ElementsAre(IsAt(0, 0), IsAt(0, 1), IsAt(1, 1), IsAt(1, 0)));
     EXPECT_THAT(CornerPositions(model, model.faces[6]),
                 ElementsAre(IsAt(1, 1), IsAt(1, 2), IsAt(2, 2), IsAt(2, 1)));
-    EXPECT_EQ(model.faces[4].group, 0);
+    // Each piece stays in the group of its quad.
+    EXPECT_THAT(GroupsOf(model), ElementsAre(2, 0, 1, 0, 2, 2, 2, 2, 1, 1, 1, 1));
     // Each piece takes the colour of the corner that it holds.
     EXPECT_EQ(model.colors[model.faces[5].corners[3].color], model.colors[1]);
 

@@ -38,9 +38,10 @@ protected:
         PressKey(Key::F5, "編集");
     }
 
-    // Of a part of the logical screen.
-    Rect DrawnWithin(Rect part) {
-        const Image view = Look();
+    // Of a part of the logical screen, once time has passed.
+    Rect DrawnWithin(Rect part) { return DrawnWithin(Look(), part); }
+
+    static Rect DrawnWithin(const Image& view, Rect part) {
         const Rect screen = LogicalScreenRect(MainView().clientSize, ToVec2(MainView().pan));
         Image cut({part.width, part.height}, kBlack);
         for (int y = 0; y < part.height; ++y) {
@@ -123,6 +124,22 @@ TEST_F(ProgramMode, RunWritesTheProgramFileBesideTheSource) {
     PressKey(Key::DELETE, "編集");
     EXPECT_EQ(Text(SOURCE), "ar v\nScreenDraw\n") << "the keys go to the text, not to the button";
     EXPECT_FALSE(IsProgramRunning());
+}
+
+// Its last frame writes text and runs into the end.
+TEST_F(ProgramMode, AProgramThatEndsLeavesTheStatusLinesAlone) {
+    constexpr Rect kWritten{300, 200, 200, 40};
+    Choose(folder.Put("a.txt", ""));
+    Run("Font 300 200 最初\nScreenDraw\nFont 300 220 最後");
+    Pass();
+    Settle();
+    const Image first = ScreenPixels();
+    EXPECT_GT(DrawnWithin(first, kWritten).width, 20);
+    EXPECT_EQ(DrawnWithin(first, kThirdStatusLine), Rect{});
+    Pass(3);
+    EXPECT_FALSE(IsProgramRunning());
+    EXPECT_EQ(DrawnWithin(kWritten), Rect{});
+    EXPECT_GT(DrawnWithin(kThirdStatusLine).width, 100);
 }
 
 TEST_F(ProgramMode, EveryKeyIsSeenWhileItIsHeldAndLetGoWithTheFocus) {
