@@ -335,6 +335,18 @@ std::string RandomUser::ChangeMode() {
     return "choose a mode in " + Quoted(selector.title);
 }
 
+bool RandomUser::ReturnToMode(const std::string& caption) {
+    constexpr int kStaysAway = 10;
+    const std::string_view selector = kSelectors.front();
+    const std::string_view button = caption;
+    if (!IsOpen(selector) || IsChecked(button, selector) || !IsEnabled(button, selector) || OneIn(kStaysAway))
+        return false;
+    Click(button, selector);
+    // The selector shows the mode once its refresh has run.
+    Pass();
+    return true;
+}
+
 std::string RandomUser::WaitAWhile() {
     const int passes = 1 + Below(60);
     Pass(passes);
