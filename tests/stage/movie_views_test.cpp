@@ -139,7 +139,7 @@ TEST_F(MovieViews, AFrontViewDotsTheCurrentItemsWayAtFractionsOfEachSpan) {
 
 // A drag in a flat view moves the key along that view's axes, as far for every pixel as in the main view.
 TEST_F(MovieViews, DragsInTheFlatViewsChangeTheKeyAlongTheirAxes) {
-    AddView("Top", {}, 0.25f);
+    const View& view = AddView("Top", {}, 0.25f);
     struct Case {
         const char* projection;
         int row;
@@ -202,6 +202,12 @@ TEST_F(MovieViews, DragsInTheFlatViewsChangeTheKeyAlongTheirAxes) {
         }
         EXPECT_EQ(CountOf(Movie().items[drag.row].keys), drag.row == 1 ? 3 : 2) << what << ": no new key";
     }
+
+    // The middle button takes the picture along, as in the editors' flat views.
+    const Point before = OrthoToScreen(view, {1.0f, 2.0f, 3.0f});
+    Drag(MouseButton::MIDDLE, {100, 150}, {140, 130}, shown);
+    Rest();
+    EXPECT_EQ(OrthoToScreen(view, {1.0f, 2.0f, 3.0f}), (Point{before.x + 40, before.y - 20}));
 }
 
 }  // namespace
