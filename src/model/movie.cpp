@@ -34,9 +34,12 @@ KeyPosition LocateMovieKey(const KeyTrack<MovieKey>& keys, int frame) {
 }
 
 MovieChannels InterpolateMovieItem(const MovieItem& item, int frame) {
+    return InterpolateMovieItem(item, LocateMovieKey(item.keys, frame));
+}
+
+MovieChannels InterpolateMovieItem(const MovieItem& item, KeyPosition at) {
     if (item.keys.empty())
         return {};
-    const KeyPosition at = LocateMovieKey(item.keys, frame);
     const auto value = [&](int step) {
         return item.keys[std::clamp(at.key + step, 0, CountOf(item.keys) - 1)].value;
     };

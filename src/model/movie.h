@@ -127,6 +127,8 @@ struct MoviePlayback {
 KeyPosition LocateMovieKey(const KeyTrack<MovieKey>& keys, int frame);
 
 MovieChannels InterpolateMovieItem(const MovieItem& item, int frame);
+// Between a key and the next, at a fraction of the way.
+MovieChannels InterpolateMovieItem(const MovieItem& item, KeyPosition at);
 
 // The number of the key that holds the frame; 0 without keys.
 int MovieKeyNumber(const MovieItem& item, int frame);

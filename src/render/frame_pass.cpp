@@ -62,8 +62,10 @@ void RenderScene(Scene& scene, const FrameSetup& setup, float pixelRatio) {
     RunHook(setup.drawScene);
 
     ApplyViewport(wholeView);
-    DrawBoneModels2D(scene.boneModels2D, setup.models);
-    DrawObjects2D(scene.objects2D);
+    if (setup.drawsContent2D) {
+        DrawBoneModels2D(scene.boneModels2D, setup.models);
+        DrawObjects2D(scene.objects2D);
+    }
     if (setup.showsMovie)
         DrawMovieImages(scene.movie, scene.moviePlayback.frame, setup.movieImages);
     RunHook(setup.drawOverlay);

@@ -25,8 +25,9 @@ struct ModelDisplay {
 // What one frame is to show.
 struct FrameSetup {
     Size viewSize;
-    bool isMainView = true;  // Only the main view shows screen text; any other discards it.
-    bool drawsWorld = true;  // The 3D objects, models, shadows and outlines: in the perspective view.
+    bool isMainView = true;      // Only the main view shows screen text; any other discards it.
+    bool drawsWorld = true;      // The 3D objects, models, shadows and outlines: in the perspective view.
+    bool drawsContent2D = true;  // The 2D models and objects, and the movie's images.
     ModelDisplay models;
 
     // In the modes that have one, from LogicalScreenRect. It gets a frame, and 2D content is placed on it.

@@ -13,14 +13,18 @@ std::string_view FileNameOf(std::string_view stored) {
     return stored.substr(stored.find_last_of("/\\") + 1);
 }
 
+Path PathFromData(const Path& path) {
+    return path.lexically_normal().lexically_relative(Folders().data.lexically_normal());
+}
+
 // Empty where the way does not fit.
-std::string WayFromData(const Path& path) {
-    const Path way = path.lexically_normal().lexically_relative(Folders().data.lexically_normal());
+std::string WayFromData(const Path& path, size_t field = kShortField) {
+    const Path way = PathFromData(path);
     if (way.empty() || way == ".")
         return {};
     std::string text = way.generic_string();
     std::ranges::replace(text, '/', '\\');
-    return FitsField(text, kShortField) ? text : std::string();
+    return FitsField(text, field) ? text : std::string();
 }
 
 std::optional<Path> FindAnywhere(const Path& movieFolder, std::string_view folder, std::string_view stored) {
@@ -59,6 +63,13 @@ std::string StoredMovieWayOf(const Path& chosen, const Path& movieFolder) {
     const bool nearby = folder == Folders().data.lexically_normal() ||
                         (!movieFolder.empty() && folder == movieFolder.lexically_normal());
     return nearby ? std::string() : WayFromData(chosen);
+}
+
+std::string StoredMediaPathOf(const Path& chosen) {
+    const Path way = PathFromData(chosen);
+    const bool below = !way.empty() && *way.begin() != "..";
+    std::string stored = below ? WayFromData(chosen, kLongField) : std::string();
+    return stored.empty() ? chosen.string() : stored;
 }
 
 }  // namespace qz

@@ -7,8 +7,8 @@
 #include "base/paths.h"
 
 // Where the files that a movie names are found again. A movie stores names: an item keeps the folder that its
-// file was picked from beside the name, a sound and the music keep the whole path, and the next movie keeps
-// its name, or its path from the data folder when it lies elsewhere.
+// file was picked from beside the name, a sound and the music keep their way from the data folder, and the
+// next movie keeps its name, or its path from the data folder when it lies elsewhere.
 namespace qz {
 
 // The stored name looked for as it stands (a whole path, or one below the data folder), then in `folder`
@@ -22,5 +22,10 @@ std::string StoredFolderOf(const Path& picked);
 // For the next movie: its way from the data folder where neither the movie's folder nor the data folder holds
 // it and the way fits the field. Empty where the file's name is to be stored.
 std::string StoredMovieWayOf(const Path& chosen, const Path& movieFolder);
+
+// For the music and a sound: the file's way from the data folder, with `\` between the steps, where it lies
+// below that folder and the way fits the field; otherwise its whole path, so that no user's folder is kept
+// that need not be.
+std::string StoredMediaPathOf(const Path& chosen);
 
 }  // namespace qz

@@ -35,7 +35,7 @@ bool StartAviRecording(std::string_view fileName, int framesPerSecond) {
     const std::optional<media::Compression> compression = ui::ChooseCompression();
     if (compression) {
         auto& recording = StateOf<Recording>();
-        recording.path = CaptureFile(fileName).replace_extension("avi");
+        recording.path = CaptureFile(fileName);
         const media::VideoFormat format{kStreamName, kLogicalScreen, framesPerSecond, *compression};
         if (!recording.writer.emplace(recording.path, format).Ok())
             StopAviRecording();

@@ -9,9 +9,9 @@ namespace qz {
 // Renders the scene as it is posed now into the file of this name, which includes the extension.
 bool SaveLogicalScreen(std::string_view fileName);
 
-// Asks for the compressor and starts the file, whose extension becomes ".avi". False when that is cancelled
-// or fails. From then on every idle pass adds exactly one frame, after the mode's frame hook, and draws no
-// other view. An older file stays as it was until the recording has been stopped without a failure.
+// Asks for the compressor and starts the file of this name, which includes the extension. False when that is
+// cancelled or fails. From then on every idle pass adds exactly one frame, after the mode's frame hook, and
+// draws no other view. An older file stays as it was until the recording has been stopped without a failure.
 bool StartAviRecording(std::string_view fileName, int framesPerSecond);
 
 // Completes the file. Quitting does so too. Nothing happens without a recording.

@@ -54,6 +54,11 @@ Rect MainLogicalScreen() {
     return LogicalScreenRect(MainView().clientSize, ToVec2(MainView().pan));
 }
 
+bool ShowsLogicalScreen(const View& view) {
+    const MainMode mode = Mode().main;
+    return UsesLogicalScreen(mode) && !(mode == MODE_MOVIE && IsOrthographic(view.layout.projection));
+}
+
 Point ToLogicalScreen(Point position) {
     const Rect screen = MainLogicalScreen();
     return {position.x - screen.x, position.y - screen.y};
@@ -75,7 +80,7 @@ void DragCamera() {
     if (mouse.right) {
         if (IsPerspective(view))
             Orbit(motion);
-    } else if (UsesLogicalScreen(Mode().main)) {
+    } else if (ShowsLogicalScreen(view)) {
         PanLogicalScreen(view, motion);
     } else if (IsPerspective(view)) {
         PanPerspective(view, motion);

@@ -26,6 +26,10 @@ Camera OrbitCamera(const View& view);
 // Where the logical screen lies in the main view.
 Rect MainLogicalScreen();
 
+// Whether a view of the current mode shows that screen: every view of the modes that have one, but for the
+// movie's flat views, which look at the stage from the front, the top or the side.
+bool ShowsLogicalScreen(const View& view);
+
 // The point of the logical screen that is drawn at this position of the main view.
 Point ToLogicalScreen(Point position);
 

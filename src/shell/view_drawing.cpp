@@ -32,15 +32,18 @@ ModelDisplay DisplayForMode() {
 FrameSetup BeginDrawing(int view, Size size, Rect logicalScreen) {
     Views().drawn = view;
     const MainMode mode = Mode().main;
+    // A flat view of the movie maps the stage in its own way, and has no screen for the 2D content.
+    const bool onScreen = ShowsLogicalScreen(DrawnView());
     FrameSetup setup{.viewSize = size,
                      .isMainView = view == kMainView,
                      .drawsWorld = DrawnView().layout.projection == PROJ_PERSPECTIVE,
+                     .drawsContent2D = onScreen || !UsesLogicalScreen(mode),
                      .models = DisplayForMode(),
-                     .showsMovie = mode == MODE_MOVIE,
+                     .showsMovie = mode == MODE_MOVIE && onScreen,
                      .movieImages = ImageHandles(),
                      .drawScene = CurrentMode().drawScene,
                      .drawOverlay = CurrentMode().drawOverlay};
-    if (UsesLogicalScreen(mode))
+    if (onScreen)
         setup.logicalScreen = logicalScreen;
     if (mode == MODE_MOVIE || mode == MODE_PROGRAM)
         setup.worldViewport = setup.logicalScreen;

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "base/files.h"
+#include "shell/modes.h"
 
 namespace qz {
 namespace {
@@ -333,6 +334,26 @@ std::string RandomUser::ChangeMode() {
     const auto& [selector, button] = AnyOf(buttons);
     Click(button.id, *selector.window);
     return "choose a mode in " + Quoted(selector.title);
+}
+
+// By the captions of their buttons.
+const std::vector<std::pair<std::string, MainMode>> kModeButtons{
+    {"プレビュー", MODE_PREVIEW}, {"２Ｄモデル", MODE_2D_MODEL},  {"３Ｄモデル", MODE_3D_MODEL},
+    {"エフェクト", MODE_EFFECT},  {"コリジョン", MODE_COLLISION}, {"ムービー", MODE_MOVIE},
+    {"プログラム", MODE_PROGRAM}};
+
+// The selector's buttons toggle when clicked, so the program's own mode says which is shown: choosing the
+// shown mode again would start its document afresh.
+bool RandomUser::ReturnToMode(const std::string& caption) {
+    constexpr int kStaysAway = 10;
+    const std::string_view selector = kSelectors.front();
+    const auto entry = std::ranges::find(kModeButtons, caption, &std::pair<std::string, MainMode>::first);
+    const std::string_view button = caption;
+    if (entry == kModeButtons.end() || entry->second == Mode().main || !IsOpen(selector) ||
+        !IsEnabled(button, selector) || OneIn(kStaysAway))
+        return false;
+    Click(button, selector);
+    return true;
 }
 
 std::string RandomUser::WaitAWhile() {

@@ -20,6 +20,9 @@ protected:
     std::string Act();
     // Saves the current document through the File menu, if the mode can, and reads the file back.
     void SaveAndCompare();
+    // Chooses the mode of this button of the mode selector again, most times that another mode is shown.
+    // False when it stays.
+    bool ReturnToMode(const std::string& caption);
 
     int Below(int bound);  // From 0.
     bool OneIn(int chances);

@@ -7,7 +7,8 @@
 #include <iostream>
 #include <thread>
 
-// QUAZIBO_SEED and QUAZIBO_ACTIONS set the run; scripts/fuzz uses them for long ones.
+// QUAZIBO_SEED and QUAZIBO_ACTIONS set the run; scripts/fuzz uses them for long ones. QUAZIBO_MODE, the
+// caption of a mode's button ("ムービー"), keeps the user in that mode for most of the run.
 
 namespace qz {
 namespace {
@@ -57,12 +58,20 @@ private:
 TEST_F(RandomUser, BreaksNothing) {
     const int seed = FromEnvironment("QUAZIBO_SEED", 2005);
     const int actions = FromEnvironment("QUAZIBO_ACTIONS", 300);
+    const char* mode = std::getenv("QUAZIBO_MODE");
+    const std::string favouredMode = mode ? mode : "";
     random.seed(seed);
     std::cout << "seed " << seed << ", " << actions << " actions" << std::endl;
     Watchdog watchdog;
     for (int action = 1; action <= actions && !HasFailure(); ++action) {
         watchdog.Beat(action);
-        const std::string done = action % kSaveEvery == 0 ? (SaveAndCompare(), "save and compare") : Act();
+        std::string done;
+        if (action % kSaveEvery == 0)
+            done = (SaveAndCompare(), "save and compare");
+        else if (!favouredMode.empty() && ReturnToMode(favouredMode))
+            done = "back to " + favouredMode;
+        else
+            done = Act();
         std::cout << action << ": " << done << std::endl;
         if (!program->IsRunning()) {
             Restart();

@@ -113,15 +113,15 @@ TEST_F(Media, EachPassAddsAWholeFrameAndQuittingCompletesTheFile) {
     Close();
     EXPECT_FALSE(IsMediaClipPlaying());
 
-    EXPECT_THAT(Probe(folder / "a.avi", {"width", "height", "r_frame_rate", "TAG:title"}),
+    EXPECT_THAT(Probe(folder / "a.AVI", {"width", "height", "r_frame_rate", "TAG:title"}),
                 ElementsAre("640", "480", "30/1", "Quazibo AVI"));
-    const std::vector<Image> frames = FramesOf(folder / "a.avi");
+    const std::vector<Image> frames = FramesOf(folder / "a.AVI");
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_TRUE(frames[0] == still && frames[1] == still && frames[2] != still);
 }
 
 TEST_F(Media, ACancelledOrFailedRecordingLeavesTheOlderFile) {
-    const Path path = folder.Put("a.avi", "old");
+    const Path path = folder.Put("a.AVI", "old");
     const Image before = Look();
     boxes->Cancel();
     EXPECT_FALSE(StartAviRecording("a.AVI", 60));
@@ -137,8 +137,8 @@ TEST_F(Media, ACancelledOrFailedRecordingLeavesTheOlderFile) {
         Pass(12);
     }
     EXPECT_FALSE(IsRecordingAvi());
-    EXPECT_THAT(boxes->TakeMessages(), ElementsAre("b.avi を保存することができませんでした。",
-                                                   "a.avi を保存することができませんでした。"));
+    EXPECT_THAT(boxes->TakeMessages(), ElementsAre("b.AVI を保存することができませんでした。",
+                                                   "a.AVI を保存することができませんでした。"));
     EXPECT_EQ(AsText(*ReadFile(path)), "old");
     EXPECT_TRUE(Look() == before);
 

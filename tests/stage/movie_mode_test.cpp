@@ -7,61 +7,21 @@
 #include "render/camera.h"
 #include "render/clip.h"
 #include "render/render_state.h"
+#include "render/sounds.h"
 #include "resources/movie.h"
 #include "shell/context.h"
 #include "shell/view_drawing.h"
+#include "stage/movie_scenario.h"
 #include "support/loudspeaker.h"
 #include "support/pixels.h"
 #include "support/sample_models.h"
 #include "support/sample_sounds.h"
-#include "support/scenario/scenario.h"
 #include "support/video_files.h"
 
 namespace qz {
 namespace {
 
 using testing::ElementsAre;
-using enum MovieItemControl;
-using enum MovieTimelineControl;
-
-constexpr const char* kTimeline = "キーフレーム";
-
-class MovieMode : public Scenario {
-protected:
-    void SetUp() override {
-        Scenario::SetUp();
-        Click("ムービー", "編集モード");
-        Rest();
-    }
-
-    void Add(const char* caption) {
-        ChooseMenu({"アイテム", caption});
-        Rest();
-    }
-
-    // Binds a file to the current item through the button of its dialog.
-    void Bind(const char* button, const char* dialog, const Path& file) {
-        boxes->AnswerPath(file);
-        Click(button, dialog);
-        Rest();
-    }
-
-    // A click on the timeline's row and frame.
-    void Pick(int row, int frame) {
-        ClickMouse(MouseButton::LEFT, {kMovieNamesX + frame * 10 / 4 + 1, 28 + row * 25 + 12}, kTimeline);
-        Rest();
-    }
-
-    void SetRange(int start, int end) {
-        Type(RANGE_START, std::to_string(start), kTimeline);
-        Type(RANGE_END, std::to_string(end), kTimeline);
-    }
-
-    MoviePlayback& Playback() { return CurrentScene().moviePlayback; }
-    MovieDocument& Movie() { return CurrentScene().movie; }
-
-    static constexpr int kMovieNamesX = 230;
-};
 
 // A square whose second motion walks it 8 units to the right in 30 frames, and on from the start.
 PolyModel WalkingSquare() {
@@ -242,7 +202,7 @@ TEST_F(MovieMode, RecordsThePlayRangeFrameByFrameAsTheCameraMoves) {
     Pass();
     EXPECT_EQ(Playback().state, MOVIE_STOPPED);
 
-    const Path avi = folder / "レンダリング.avi";
+    const Path avi = folder / "レンダリング.AVI";
     EXPECT_THAT(Probe(avi, {"width", "height", "r_frame_rate", "nb_read_frames"}),
                 ElementsAre("640", "480", "10/1", "5"));
     const std::vector<Image> frames = FramesOf(avi);
@@ -273,7 +233,7 @@ TEST_F(MovieMode, ACharacterWalksInTheRecordingInTheMotionThatItsKeyNames) {
     Pass(6);
     ASSERT_EQ(Playback().state, MOVIE_STOPPED);
 
-    const std::vector<Image> frames = FramesOf(folder / "レンダリング.avi");
+    const std::vector<Image> frames = FramesOf(folder / "レンダリング.AVI");
     ASSERT_EQ(frames.size(), 5u);
     const Rgba background = frames[0].At(0, 0);
     std::vector<int> lefts;
@@ -296,7 +256,7 @@ TEST_F(MovieMode, EachCompressorRecordsEveryFrameOfTheRange) {
         Click("ＡＶＩ 形式で保存する", "レンダリング");
         Pass(6);
         EXPECT_EQ(Playback().state, MOVIE_STOPPED) << name;
-        EXPECT_THAT(Probe(folder / (std::string(name) + ".avi"),
+        EXPECT_THAT(Probe(folder / (std::string(name) + ".AVI"),
                           {"width", "height", "r_frame_rate", "nb_read_frames"}),
                     ElementsAre("640", "480", "8/1", "5"))
             << "frames 10, 17, 24, 31 and 38 at 60 / 7 a second";
@@ -315,7 +275,7 @@ TEST_F(MovieMode, LeavingTheModeWhileRecordingCompletesTheFileAndStopsTheMusic) 
     EXPECT_TRUE(IsMediaClipPlaying());
     Click("プレビュー", "編集モード");
     EXPECT_FALSE(IsMediaClipPlaying());
-    EXPECT_THAT(Probe(folder / "レンダリング.avi", {"r_frame_rate", "nb_read_frames"}),
+    EXPECT_THAT(Probe(folder / "レンダリング.AVI", {"r_frame_rate", "nb_read_frames"}),
                 ElementsAre("5/1", "3"));
 }
 
@@ -462,6 +422,115 @@ TEST_F(MovieMode, RefusesAnEighteenthItemAndAQzaItemWithoutAnObjectSlot) {
     EXPECT_THAT(boxes->TakeMessages(), ElementsAre(kMovieIsFull));
     EXPECT_EQ(CountOf(Movie().items), kMaxMovieItems);
     EXPECT_EQ(Context().layer, kMaxMovieItems - 1);
+}
+
+// A range that ends where it starts, or before, plays its start frame alone; none ends the program.
+TEST_F(MovieMode, EveryRangePlaysWithAndWithoutTheLoopAndTheChain) {
+    MovieDocument first;
+    first.length = 60;
+    first.hasNextMovie = true;
+    first.nextMovieName = "next.QZV";
+    MovieDocument next;
+    next.length = 10;
+    folder.Put("next.QZV", *WriteQzv(next));
+    const Path firstPath = folder.Put("first.QZV", *WriteQzv(first));
+    constexpr int kPicked = 7;
+    struct Case {
+        int start, end;
+        int shown;   // The frame that play starts at.
+        int frames;  // How many it shows before the end.
+    };
+    for (const Case range :
+         {Case{5, 5, 5, 1}, {50, 20, 50, 1}, {0, 1, 0, 1}, {70, 90, 59, 1}, {55, 1000, 55, 5}}) {
+        for (const bool loop : {false, true}) {
+            for (const bool chain : {false, true}) {
+                const std::string what =
+                    Format("%d to %d, loop %d, chain %d", range.start, range.end, loop, chain);
+                FileMenu("読み込み ( QZV ) ムービーファイル", firstPath);
+                Rest();
+                if (IsChecked(LOOP, kTimeline) != loop)
+                    Click(LOOP, kTimeline);
+                if (IsChecked(CHAIN, kTimeline) != chain)
+                    Click(CHAIN, kTimeline);
+                Pick(1, kPicked);
+                SetRange(range.start, range.end);
+                Click(PLAY, kTimeline);
+                Pass();
+                ASSERT_EQ(Playback().state, MOVIE_PLAYING) << what;
+                EXPECT_EQ(Playback().frame, range.shown) << what;
+                Pass(range.frames);
+                if (chain) {
+                    EXPECT_EQ(Movie().name, "next.QZV") << what;
+                    EXPECT_EQ(Playback().frame, 0) << what;
+                } else if (loop) {
+                    EXPECT_EQ(Playback().state, MOVIE_PLAYING) << what;
+                    EXPECT_EQ(Playback().frame, range.shown) << what << ": round again";
+                } else {
+                    EXPECT_EQ(Playback().state, MOVIE_STOPPED) << what;
+                }
+                Click(STOP, kTimeline);
+                EXPECT_EQ(Playback().state, MOVIE_STOPPED) << what;
+                EXPECT_EQ(Playback().frame, kPicked) << what << ": the frame that was shown before";
+            }
+        }
+    }
+}
+
+// The music and the sounds are kept by their way from the data folder, and only a file elsewhere by its whole
+// path; a movie that names a whole path still finds the file.
+TEST_F(MovieMode, TheMovieKeepsNoUsersFolderForFilesInTheDataFolder) {
+    Add("効果音 追加");
+    PickRow(SOUNDS, 1, "効果音");
+    boxes->AnswerPath(folder.Put("Data/効果音/tone.wav", ToneFile(440, 0.1)));
+    Click("効果音( WAV )", "効果音");
+    PickRow(SOUNDS, 2, "効果音");
+    const Path outside = folder.Put("elsewhere/beep.wav", ToneFile(880, 0.1));
+    boxes->AnswerPath(outside);
+    Click("効果音( WAV )", "効果音");
+    Pick(0, 0);
+    boxes->AnswerPath(folder.Put("Data/BGM/title.mid", MidiNoteFile()));
+    Click("BGM選択", "シーン");
+    EXPECT_EQ(Text(BGM, "シーン"), "BGM : BGM\\title.mid");
+    EXPECT_EQ(Movie().bgmPath, "BGM\\title.mid");
+    EXPECT_EQ(Movie().sounds.at(1).path, "効果音\\tone.wav");
+    EXPECT_EQ(Movie().sounds.at(2).path, outside.string());
+
+    FileMenu("　保存　  ( QZV )", folder / "saved.QZV");
+    const std::string stored(AsText(*ReadFile(folder / "saved.QZV")));
+    const size_t whole = stored.find(folder.Root().string());
+    EXPECT_EQ(whole, stored.find(outside.string())) << "the one whole path is that of the file outside";
+    EXPECT_EQ(stored.find(folder.Root().string(), whole + 1), std::string::npos);
+    ReleaseSoundSlots();
+    FileMenu("読み込み ( QZV ) ムービーファイル", folder / "saved.QZV");
+    Rest();
+    EXPECT_THAT(boxes->TakeMessages(), testing::IsEmpty());
+    EXPECT_NE(Rendering().sounds.slots[1], nullptr);
+    EXPECT_NE(Rendering().sounds.slots[2], nullptr) << "by its whole path";
+    Click(PLAY, kTimeline);
+    EXPECT_TRUE(IsMediaClipPlaying());
+    Click(STOP, kTimeline);
+}
+
+// The recording is named as the picture of one frame is, and a failure names that file.
+TEST_F(MovieMode, TheRecordingIsNamedWithItsExtensionAsTyped) {
+    SetRange(0, 2);
+    ChooseMenu({"レンダリング"});
+    Rest();
+    Type(MovieRenderControl::FILE_NAME, "missing/clip", "レンダリング");
+    boxes->AnswerCompression();
+    boxes->AnswerOk();
+    Click("ＡＶＩ 形式で保存する", "レンダリング");
+    Pass(3);
+    EXPECT_THAT(boxes->TakeMessages(), ElementsAre("clip.AVI を保存することができませんでした。"));
+    EXPECT_EQ(Playback().state, MOVIE_STOPPED);
+
+    Type(MovieRenderControl::FILE_NAME, "clip", "レンダリング");
+    boxes->AnswerCompression();
+    Click("ＡＶＩ 形式で保存する", "レンダリング");
+    Pass(3);
+    EXPECT_EQ(Playback().state, MOVIE_STOPPED);
+    EXPECT_TRUE(std::filesystem::exists(folder / "clip.AVI"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "clip.avi"));
 }
 
 }  // namespace

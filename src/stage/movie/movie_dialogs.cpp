@@ -213,7 +213,7 @@ void ShowScene(ui::Dialog& dialog) {
 
 void ChooseBgm(ui::Dialog& dialog) {
     if (const std::optional<Path> chosen = ShowOpenFileDialog("mid", kChooseFileTitle, Movie().bgmPath)) {
-        Movie().bgmPath = chosen->string();
+        Movie().bgmPath = StoredMediaPathOf(*chosen);
         Movie().hasBgm = !Movie().bgmPath.empty();
     }
     ShowScene(dialog);
@@ -276,7 +276,7 @@ void ChooseSoundFile(ui::Dialog&) {
     const std::optional<Path> chosen = ShowOpenFileDialog("WAV", kChooseFileTitle, start);
     if (!chosen || !Succeeded(LoadSoundSlot(slot, *chosen), *chosen, "WAV"))
         return;
-    SoundSlot(slot).path = chosen->string();
+    SoundSlot(slot).path = StoredMediaPathOf(*chosen);
 }
 
 void ReadSoundRow(ui::Dialog& dialog, ui::Id) {

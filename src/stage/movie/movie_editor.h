@@ -32,6 +32,7 @@ struct MovieEditorState {
     int soundSlot = 0;
     int messageSlot = 0;
     int savedFrame = 0;                         // Shown again when playback stops.
+    int shownFrame = -1;                        // The frame that the views were last asked to show.
     std::array<int, 3> shownRange{-1, -1, -1};  // The play range and the length in the timeline's fields.
     bool loopChecked = true;
     bool recording = false;

@@ -71,11 +71,27 @@ void PlaceCamera() {
     }
 }
 
+// Whatever moved the frame, the timeline's buttons, its strip, its scroll bar or the wheel, every view shows
+// the new one.
 void UpdateMovieFrame() {
     if (IsMoviePlaying())
         TickEditorMoviePlayback();
     else
         PlaceCamera();
+    const int frame = CurrentScene().moviePlayback.frame;
+    if (std::exchange(MovieEditor().shownFrame, frame) != frame) {
+        MovieEditor().timeline.RequestRefresh();
+        RequestRedrawAll();
+    }
+}
+
+// A flat view draws the stage by its own mapping; a perspective one through the movie's camera.
+void DrawStageLine(Vec3 from, Vec3 to, Rgba color) {
+    const View& view = DrawnView();
+    if (IsOrthographic(view.layout.projection))
+        DrawScreenLine(OrthoToScreen(view, from), OrthoToScreen(view, to), color);
+    else
+        DrawLine3D(from, to, color);
 }
 
 // Two squares round the point: one upright, facing along z, and one lying flat.
@@ -89,7 +105,19 @@ void DrawCameraSign(Vec3 at) {
             const auto place = [&](Vec2 corner) {
                 return at + (upright ? Vec3{corner.x, corner.y, 0.0f} : Vec3{corner.x, 0.0f, corner.y});
             };
-            DrawLine3D(place(from), place(to), kCameraSign);
+            DrawStageLine(place(from), place(to), kCameraSign);
+        }
+    }
+}
+
+// Ten dots along each span between keys, at tenths of the way, however few frames the span has.
+void DrawItemPath(const MovieItem& item) {
+    constexpr int kDotsPerSpan = 10;
+    for (int key = 0; key + 1 < CountOf(item.keys); ++key) {
+        for (int dot = 0; dot < kDotsPerSpan; ++dot) {
+            const float fraction = static_cast<float>(dot) / kDotsPerSpan;
+            const Vec3 at = InterpolateMovieItem(item, KeyPosition{key, fraction}).position;
+            DrawStageLine(at, at + Vec3{0.1f, 0.1f, 0.0f}, kWhite);
         }
     }
 }
@@ -101,24 +129,14 @@ void DrawMovieScene() {
     const int frame = CurrentScene().moviePlayback.frame;
     if (IsIndexOf(1, Movie().items)) {
         const MovieChannels camera = InterpolateMovieItem(Movie().items[1], frame);
-        DrawLine3D(camera.position, camera.cameraTarget, kCameraLine);
+        DrawStageLine(camera.position, camera.cameraTarget, kCameraLine);
     }
     for (const MovieItem& item : Movie().items) {
         if (item.kind == MOVIE_ITEM_CAMERA)
             DrawCameraSign(InterpolateMovieItem(item, frame).position);
     }
-    const MovieItem* item = CurrentMovieItem();
-    if (!item)
-        return;
-    constexpr int kDotsPerSpan = 10;
-    for (int key = 0; key + 1 < CountOf(item->keys); ++key) {
-        const int from = item->keys[key].frame;
-        const int span = item->keys[key + 1].frame - from;
-        for (int dot = 0; dot < kDotsPerSpan; ++dot) {
-            const Vec3 at = InterpolateMovieItem(*item, from + span * dot / kDotsPerSpan).position;
-            DrawLine3D(at, at + Vec3{0.1f, 0.1f, 0.0f}, kWhite);
-        }
-    }
+    if (const MovieItem* item = CurrentMovieItem())
+        DrawItemPath(*item);
 }
 
 void DrawMovieOverlay() {

@@ -67,17 +67,23 @@ bool ChainToNextMovie() {
     return true;
 }
 
-void ReachEnd() {
+// An empty or reversed range plays its start frame alone.
+int PlayedRangeEnd(const MoviePlayback& playback) {
+    return std::max(playback.rangeEnd, playback.rangeStart + 1);
+}
+
+// Whether the frame that it leaves is to be shown now: a chained movie shows its first frame on the next
+// pass, and a stopped one the frame that it gives back.
+bool ReachEnd() {
     if (ChainToNextMovie())
-        return;
+        return false;
     if (Playback().loop && !MovieEditor().recording) {
         Playback().frame = Playback().rangeStart;
-        MovieEditor().freshStart = true;
         StartBgm();
-        TickEditorMoviePlayback();
-    } else {
-        StopMovie();
+        return true;
     }
+    StopMovie();
+    return false;
 }
 
 void ShowRenderSettings(ui::Dialog& dialog) {
@@ -144,10 +150,9 @@ void TickEditorMoviePlayback() {
         RememberMovieKeys(CurrentScene().movie, playback);
         playback.frame += editor.recording ? editor.renderSettings.drawInterval : 1;
     }
-    if (playback.frame < playback.rangeEnd)
+    // Each pass shows one frame at most, so that no range, chain or interval can make it call itself.
+    if (playback.frame < PlayedRangeEnd(playback) || ReachEnd())
         ApplyAndCue();
-    else
-        ReachEnd();
     editor.timeline.RequestRefresh();
     editor.timeline.RequestRepaint();
     RequestRedrawAll();

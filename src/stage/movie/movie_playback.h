@@ -3,7 +3,8 @@
 // Playing the movie in the editor, and recording it.
 namespace qz {
 
-// From `start` to before `end`, which are kept within the movie. A movie that plays already starts again.
+// From `start` to before `end`, which are kept within the movie; a range that ends where it starts, or
+// before, plays its start frame alone. A movie that plays already starts again.
 void PlayMovie(int start, int end, bool loop);
 // Shows the frame that was current when playback began again.
 void StopMovie();
