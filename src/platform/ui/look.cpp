@@ -100,8 +100,10 @@ public:
         case SH_DialogButtonBox_ButtonsHaveIcons:
         case SH_EtchDisabledText:
         case SH_ItemView_ActivateItemOnSingleClick:
-        case SH_MenuBar_AltKeyNavigation:  // A stray Alt would take the keys away from the view.
             return 0;
+        // A lone Alt gives the menu bar the keys, until Esc or a click gives them back.
+        case SH_MenuBar_AltKeyNavigation:
+            return 1;
         default:
             return QProxyStyle::styleHint(hint, option, widget, result);
         }

@@ -1,7 +1,9 @@
 #include "platform/ui/window.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -98,6 +100,24 @@ WindowState::WindowState(WindowKind windowKind, bool closeBox, ViewHandlers wind
     column->setSizeConstraint(QLayout::SetNoConstraint);
     column->setMenuBar(menuBar);
     connect(&settling, &QTimer::timeout, this, &WindowState::Settle);
+
+    // As on the desktops whose programs open their first menu with F10; a lone Alt gives the bar the keys
+    // (the style's part).
+    auto* firstMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(firstMenu, &QShortcut::activated, this, [this] {
+        const QList<QAction*> menus = menuBar->actions();
+        if (!menuBar->isVisible() || menus.empty())
+            return;
+        menuBar->setActiveAction(menus.first());
+        // With its first item chosen, so that Return takes it.
+        if (QMenu* menu = menus.first()->menu()) {
+            const QList<QAction*> items = menu->actions();
+            const auto first = std::ranges::find_if(
+                items, [](const QAction* item) { return item->isEnabled() && !item->isSeparator(); });
+            if (first != items.end())
+                menu->setActiveAction(*first);
+        }
+    });
 }
 
 void WindowState::SendCommand(Id id) {
@@ -185,6 +205,13 @@ void Window::Place(Rect frame) {
     // A stored rectangle may hold any numbers; these bounds keep their sums from overflowing.
     const auto bounded = [](int number) { return std::clamp(number, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
     PlaceWindow(*state_, {bounded(frame.x), bounded(frame.y), bounded(frame.width), bounded(frame.height)});
+}
+
+void Window::PlaceApart(Rect frame, bool yields, std::optional<Rect> fallback) {
+    state_->yields = yields;
+    state_->fallback = fallback ? std::optional(ToQt(*fallback)) : std::nullopt;
+    Place(frame);
+    PlaceWindowApart(*state_, FrameOf(*state_));
 }
 
 Rect Window::Frame() const {

@@ -68,6 +68,9 @@ struct WindowState : QWidget {
     QRect settledNormalFrame;
     QTimer settling;
     bool framed = false;  // Whether the desktop has shown it, and so has told the widths of its frame.
+    // Of PlaceApart.
+    bool yields = false;
+    std::optional<QRect> fallback;
 
     std::function<void()> refresh;
     std::function<void()> scrolled;
@@ -88,6 +91,7 @@ QMargins UsualMargins(WindowKind kind);
 QRect FrameOf(const WindowState& window);
 QRect ScreenRectOf(const QWidget& widget);
 void PlaceWindow(WindowState& window, QRect frame);
+void PlaceWindowApart(WindowState& window, QRect frame);
 void CenterWindow(WindowState& window, QSize innerSize);
 // Until a window is shown, the widths of its frame are a guess from other windows. This puts that right.
 void AdoptRealFrame(WindowState& window);

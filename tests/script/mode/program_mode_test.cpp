@@ -218,6 +218,7 @@ TEST_F(ProgramMode, TypedTextIsOnlyDiscardedWhenTheUserAgrees) {
         boxes->AnswerNo();
         Click(mode);
     }
+    boxes->AnswerYes();
     boxes->AnswerNo();
     Close();
     PressKey(Key::ESCAPE, "編集");
@@ -225,6 +226,7 @@ TEST_F(ProgramMode, TypedTextIsOnlyDiscardedWhenTheUserAgrees) {
     EXPECT_EQ(Text(SOURCE), "new");
     EXPECT_EQ(Content(source), "old");
 
+    boxes->AnswerYes();
     boxes->AnswerYes();
     Close();
     EXPECT_FALSE(program->IsRunning());
