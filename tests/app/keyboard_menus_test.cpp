@@ -25,11 +25,21 @@ TEST_F(KeyboardMenus, F10OpensTheFirstMenuAndReturnChoosesItsFirstItem) {
     EXPECT_EQ(Views().views[3].layout.projection, PROJ_FRONT);
 }
 
+TEST_F(KeyboardMenus, ALoneAltOpensTheFirstMenuAndTheArrowsMoveThroughTheBar) {
+    EnterEditor("３Ｄモデル", "モデリング");
+    PressLoneAlt();
+    ASSERT_TRUE(IsMenuOpen());
+    // From ファイル to View, whose one item adds a view.
+    PressKeyInMenu(Key::RIGHT);
+    PressKeyInMenu(Key::ENTER);
+    EXPECT_TRUE(Views().views[5].layout.inUse);
+    EXPECT_FALSE(IsMenuOpen());
+}
+
 // The Esc that closes the menu is no Esc for the program, which would ask whether to quit.
 TEST_F(KeyboardMenus, EscClosesTheMenuAndNothingElse) {
     PressKey(Key::F10);
     PressKeyInMenu(Key::DOWN);
-    PressKeyInMenu(Key::ESCAPE);
     PressKeyInMenu(Key::ESCAPE);
     EXPECT_FALSE(IsMenuOpen());
     Rest();

@@ -100,10 +100,10 @@ public:
         case SH_DialogButtonBox_ButtonsHaveIcons:
         case SH_EtchDisabledText:
         case SH_ItemView_ActivateItemOnSingleClick:
-            return 0;
-        // A lone Alt gives the menu bar the keys, until Esc or a click gives them back.
+        // The toolkit's own would keep the keys on the menu bar after Esc has closed a menu, away from the
+        // view.
         case SH_MenuBar_AltKeyNavigation:
-            return 1;
+            return 0;
         default:
             return QProxyStyle::styleHint(hint, option, widget, result);
         }

@@ -118,11 +118,13 @@ void MoveToFreePlace(WindowState& window, QRect frame, const std::vector<QRect>&
     // One that may be resized is made smaller, down to the least that it needs, before it covers another.
     const QSize least = LeastInnerSize(window, UsualMargins(window.kind)).grownBy(UsualMargins(window.kind));
     const bool resizable = window.kind != WindowKind::FIXED_TOOL;
-    for (QSize size = frame.size(); size.expandedTo(least) == size; size = size * 0.9) {
+    for (QSize size = frame.size();;) {
         if (const std::optional<QPoint> corner = NearestFreeCorner({frame.topLeft(), size}, area, taken))
             return PlaceWindow(window, {*corner, size});
-        if (!resizable)
+        const QSize smaller = (size * 0.9).expandedTo(least);
+        if (!resizable || smaller == size)
             return;
+        size = smaller;
     }
 }
 

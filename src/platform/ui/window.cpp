@@ -1,6 +1,7 @@
 #include "platform/ui/window.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -101,23 +102,46 @@ WindowState::WindowState(WindowKind windowKind, bool closeBox, ViewHandlers wind
     column->setMenuBar(menuBar);
     connect(&settling, &QTimer::timeout, this, &WindowState::Settle);
 
-    // As on the desktops whose programs open their first menu with F10; a lone Alt gives the bar the keys
-    // (the style's part).
+    // As on the desktops whose programs open their first menu with F10.
     auto* firstMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(firstMenu, &QShortcut::activated, this, [this] {
-        const QList<QAction*> menus = menuBar->actions();
-        if (!menuBar->isVisible() || menus.empty())
-            return;
-        menuBar->setActiveAction(menus.first());
-        // With its first item chosen, so that Return takes it.
-        if (QMenu* menu = menus.first()->menu()) {
-            const QList<QAction*> items = menu->actions();
-            const auto first = std::ranges::find_if(
-                items, [](const QAction* item) { return item->isEnabled() && !item->isSeparator(); });
-            if (first != items.end())
-                menu->setActiveAction(*first);
+    connect(firstMenu, &QShortcut::activated, this, &WindowState::OpenFirstMenu);
+}
+
+void WindowState::OpenFirstMenu() {
+    const QList<QAction*> menus = menuBar->actions();
+    if (!menuBar->isVisible() || menus.empty())
+        return;
+    menuBar->setActiveAction(menus.first());
+    // With its first item chosen, so that Return takes it.
+    if (QMenu* menu = menus.first()->menu()) {
+        const QList<QAction*> items = menu->actions();
+        const auto first = std::ranges::find_if(
+            items, [](const QAction* item) { return item->isEnabled() && !item->isSeparator(); });
+        if (first != items.end())
+            menu->setActiveAction(*first);
+    }
+}
+
+bool LoneAltFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (!watched->isWindowType())
+        return false;
+    const auto* key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
+                          ? static_cast<QKeyEvent*>(event)
+                          : nullptr;
+    if (key && key->key() == Qt::Key_Alt) {
+        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
+            alone_ = true;
+        else if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat() &&
+                 std::exchange(alone_, false)) {
+            const auto windows = AllWindows();
+            const auto found = std::ranges::find(windows, watched, &WindowState::windowHandle);
+            if (found != windows.end())
+                (*found)->OpenFirstMenu();
         }
-    });
+    } else if (key || event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusOut) {
+        alone_ = false;
+    }
+    return false;
 }
 
 void WindowState::SendCommand(Id id) {

@@ -51,6 +51,7 @@ struct WindowState : QWidget {
     void SendCommand(Id id);
     void RefreshNow();
     void Settle();
+    void OpenFirstMenu();
 
     Window* owner = nullptr;  // Null once the Window is gone.
     const WindowKind kind;
@@ -80,6 +81,16 @@ struct WindowState : QWidget {
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// A lone Alt, pressed and let go with no other key or click between, opens the first menu as F10 does: the
+// toolkit's own way of giving the bar the keys would keep them there after Esc. For the application.
+class LoneAltFilter : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool alone_ = false;
 };
 
 // Oldest first. A copy, as handlers may open and close windows while it is walked.

@@ -159,6 +159,14 @@ void PressKey(Key key, const Where& where) {
     Settle();
 }
 
+void PressLoneAlt(const Where& where) {
+    if (const WindowState* window = FindActiveWindow(where)) {
+        qt_handleKeyEvent(window->windowHandle(), QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        qt_handleKeyEvent(window->windowHandle(), QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        Settle();
+    }
+}
+
 void PressKeyInMenu(Key key) {
     const QWidget* menu = QApplication::activePopupWidget();
     QWindow* window = menu ? menu->windowHandle() : QApplication::focusWindow();
