@@ -17,6 +17,13 @@ TEST_F(KeyboardMenus, F10OpensTheFirstMenuAndReturnChoosesItsFirstItem) {
     PressKeyInMenu(Key::ENTER);
     EXPECT_THAT(boxes->Take(), ElementsAre(Field(&BoxRecord::title, kOpenAnyTitle)));
 
+    // The next item of the bar is a command of its own, which no menu holds.
+    PressKey(Key::F10);
+    PressKeyInMenu(Key::RIGHT);
+    EXPECT_FALSE(IsMenuOpen());
+    PressKeyInMenu(Key::ENTER);
+    EXPECT_TRUE(IsOpen("レンダリング"));
+
     // A view's menu, whose first item makes it a Front view.
     EnterEditor("３Ｄモデル", "モデリング");
     PressKey(Key::F10, "Side");

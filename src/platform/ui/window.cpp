@@ -107,41 +107,87 @@ WindowState::WindowState(WindowKind windowKind, bool closeBox, ViewHandlers wind
     connect(firstMenu, &QShortcut::activated, this, &WindowState::OpenFirstMenu);
 }
 
-void WindowState::OpenFirstMenu() {
-    const QList<QAction*> menus = menuBar->actions();
-    if (!menuBar->isVisible() || menus.empty())
-        return;
-    menuBar->setActiveAction(menus.first());
-    // With its first item chosen, so that Return takes it.
-    if (QMenu* menu = menus.first()->menu()) {
+namespace {
+
+bool IsChoosable(const QAction* action) {
+    return action->isEnabled() && action->isVisible() && !action->isSeparator();
+}
+
+// A menu opens with its first item chosen, so that Return takes it.
+void OpenBarItem(QMenuBar& bar, QAction* item) {
+    bar.setActiveAction(item);
+    if (QMenu* menu = item->menu()) {
         const QList<QAction*> items = menu->actions();
-        const auto first = std::ranges::find_if(
-            items, [](const QAction* item) { return item->isEnabled() && !item->isSeparator(); });
-        if (first != items.end())
+        if (const auto first = std::ranges::find_if(items, IsChoosable); first != items.end())
             menu->setActiveAction(*first);
     }
 }
 
-bool LoneAltFilter::eventFilter(QObject* watched, QEvent* event) {
+// The arrows can leave a command of the bar itself chosen with no menu open, and the toolkit then gives the
+// bar no keys. True when the key was for it.
+bool TakeKeyForBarCommand(QMenuBar& bar, const QKeyEvent& key) {
+    QAction* chosen = bar.activeAction();
+    if (!chosen || chosen->menu() || QApplication::activePopupWidget() || bar.underMouse())
+        return false;
+    bar.setActiveAction(nullptr);
+    const QList<QAction*> items = bar.actions();
+    const qsizetype at = items.indexOf(chosen);
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        for (qsizetype step = 1; step < items.size(); ++step) {
+            const qsizetype next =
+                (at + (key.key() == Qt::Key_Right ? step : items.size() - step)) % items.size();
+            if (IsChoosable(items[next])) {
+                OpenBarItem(bar, items[next]);
+                break;
+            }
+        }
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+        chosen->trigger();
+        return true;
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
+
+WindowState* WindowOf(const QObject* watched) {
+    const auto windows = AllWindows();
+    const auto found = std::ranges::find(windows, watched, &WindowState::windowHandle);
+    return found != windows.end() ? *found : nullptr;
+}
+
+}  // namespace
+
+void WindowState::OpenFirstMenu() {
+    const QList<QAction*> items = menuBar->actions();
+    if (menuBar->isVisible() && !items.empty())
+        OpenBarItem(*menuBar, items.first());
+}
+
+bool MenuKeysFilter::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWindowType())
         return false;
     const auto* key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
                           ? static_cast<QKeyEvent*>(event)
                           : nullptr;
+    WindowState* window = key ? WindowOf(watched) : nullptr;
     if (key && key->key() == Qt::Key_Alt) {
         if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
             alone_ = true;
         else if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat() &&
-                 std::exchange(alone_, false)) {
-            const auto windows = AllWindows();
-            const auto found = std::ranges::find(windows, watched, &WindowState::windowHandle);
-            if (found != windows.end())
-                (*found)->OpenFirstMenu();
-        }
-    } else if (key || event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusOut) {
-        alone_ = false;
+                 std::exchange(alone_, false) && window)
+            window->OpenFirstMenu();
+        return false;
     }
-    return false;
+    if (key || event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusOut)
+        alone_ = false;
+    return window && event->type() == QEvent::KeyPress && TakeKeyForBarCommand(*window->menuBar, *key);
 }
 
 void WindowState::SendCommand(Id id) {

@@ -84,8 +84,9 @@ protected:
 };
 
 // A lone Alt, pressed and let go with no other key or click between, opens the first menu as F10 does: the
-// toolkit's own way of giving the bar the keys would keep them there after Esc. For the application.
-class LoneAltFilter : public QObject {
+// toolkit's own way of giving the bar the keys would keep them there after Esc. The arrows, Return and Esc
+// also work on a command of the bar itself. For the application.
+class MenuKeysFilter : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
