@@ -8,6 +8,7 @@
 #include "script/program_mode.h"
 #include "shell/context.h"
 #include "shell/default_layout.h"
+#include "shell/kept_documents.h"
 #include "shell/message_boxes.h"
 #include "shell/preview_mode.h"
 #include "shell/tool_dialog.h"
@@ -39,13 +40,21 @@ SubMode FirstSubModeOf(MainMode mode) {
                                    : SUBMODE_NONE;
 }
 
-// Every mode starts afresh, so choosing any of them costs the models that are being edited.
-bool MayDiscardModel() {
-    return Mode().main != MODE_3D_MODEL || !AnyLayerHasFaces() || AskQuestion(kDiscardModelQuestion);
+// Every mode starts afresh, so choosing any of them costs the 3D models that are being edited, and the
+// movie, the collision map or the 2D object of the mode that is left. Entering a mode that fills the scene
+// with its own documents costs the 2D bone model, which the other modes keep.
+bool WouldDiscardWork(MainMode target) {
+    const MainMode now = Mode().main;
+    const bool emptiesScene = target == MODE_COLLISION || target == MODE_MOVIE || target == MODE_PROGRAM;
+    return (now == MODE_3D_MODEL && AnyLayerHasFaces()) ||
+           (now == MODE_MOVIE && IsDocumentChanged(KeptDocument::MOVIE)) ||
+           (now == MODE_COLLISION && IsDocumentChanged(KeptDocument::COLLISION_MAP)) ||
+           (now == MODE_2D_MODEL && IsDocumentChanged(KeptDocument::OBJECT_2D)) ||
+           (emptiesScene && IsDocumentChanged(KeptDocument::BONE_MODEL_2D));
 }
 
 void ChooseMode(MainMode mode) {
-    if (!MayDiscardModel() || !CurrentMode().mayLeave())
+    if ((WouldDiscardWork(mode) && !AskQuestion(kDiscardModelQuestion)) || !CurrentMode().mayLeave())
         return;
     SwitchMode(mode);
     // The keys are for the views, and no longer for this dialog.

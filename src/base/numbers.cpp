@@ -1,6 +1,8 @@
 #include "base/numbers.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string>
 
 namespace qz {
 namespace {
@@ -36,9 +38,10 @@ std::optional<int32_t> ParseUnsigned(std::string_view text) {
 }
 
 float ParseFloat(std::string_view text) {
-    text = SkipBlanksAndPlus(text);
+    std::string number(SkipBlanksAndPlus(text));
+    std::ranges::replace(number, ',', '.');
     float value = 0.0f;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    std::from_chars(number.data(), number.data() + number.size(), value);
     return FiniteOr(value, 0.0f);
 }
 

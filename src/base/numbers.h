@@ -12,6 +12,8 @@ namespace qz {
 
 // These read the number at the start of a text, after blanks, in no locale's manner but C's. A text that does
 // not start with a number gives 0. An integer out of range gives the nearest one; such a real gives 0.
+// A real may have a decimal comma, as people in many countries type it into a field: "1,5" is 1.5. No
+// text that is read as a real holds a comma in any other role.
 int32_t ParseInt(std::string_view text);
 float ParseFloat(std::string_view text);
 

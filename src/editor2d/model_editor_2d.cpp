@@ -22,9 +22,18 @@
 namespace qz {
 namespace {
 
+// Those that go close first: a window that opens pushes aside any that it would cover.
 void ShowSharedWindows(SubMode sub) {
-    sub == SUBMODE_2D_BONE || sub == SUBMODE_2D_WEIGHT ? OpenBoneList() : CloseBoneList();
-    EditsGroups(sub) ? OpenGroupDialog2D() : CloseGroupDialogs();
+    const bool bones = sub == SUBMODE_2D_BONE || sub == SUBMODE_2D_WEIGHT;
+    const bool groups = EditsGroups(sub);
+    if (!bones)
+        CloseBoneList();
+    if (!groups)
+        CloseGroupDialogs();
+    if (bones)
+        OpenBoneList();
+    if (groups)
+        OpenGroupDialog2D();
 }
 
 // The bone model outlasts the sub-modes that edit it, but shows only in them.

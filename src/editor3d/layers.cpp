@@ -51,8 +51,9 @@ bool AnyLayerHasFaces() {
 }
 
 void OpenLayerDialog() {
-    StateOf<LayerDialogState>().dialog.Open(
-        kLayerDialog, {.refresh = ShowCurrentLayer, .anyCommand = HandleLayerButton}, kLayerDialogPlace);
+    StateOf<LayerDialogState>().dialog.Open(kLayerDialog,
+                                            {.refresh = ShowCurrentLayer, .anyCommand = HandleLayerButton},
+                                            LayerDialogPlace(MainWindow().ClientRectOnScreen()));
 }
 
 void CloseLayerDialog() {

@@ -25,12 +25,32 @@
 namespace qz {
 namespace {
 
+// Those that go close first: a window that opens pushes aside any that it would cover.
 void ShowSharedWindows(SubMode sub) {
-    sub == SUBMODE_3D_MODELING ? OpenLayerDialog() : CloseLayerDialog();
-    sub == SUBMODE_3D_BONE || sub == SUBMODE_3D_WEIGHT ? OpenBoneList() : CloseBoneList();
-    EditsGroups(sub) ? OpenGroupDialog3D() : CloseGroupDialogs();
-    EditsPolyModel(sub) ? OpenUndoDialog() : CloseUndoDialog();
-    EditsPolyModel(sub) ? CreateViewWindows() : DestroyViewWindows();
+    const bool layers = sub == SUBMODE_3D_MODELING;
+    const bool bones = sub == SUBMODE_3D_BONE || sub == SUBMODE_3D_WEIGHT;
+    const bool groups = EditsGroups(sub);
+    const bool model = EditsPolyModel(sub);
+    if (!layers)
+        CloseLayerDialog();
+    if (!bones)
+        CloseBoneList();
+    if (!groups)
+        CloseGroupDialogs();
+    if (!model) {
+        CloseUndoDialog();
+        DestroyViewWindows();
+    }
+    if (layers)
+        OpenLayerDialog();
+    if (bones)
+        OpenBoneList();
+    if (groups)
+        OpenGroupDialog3D();
+    if (model) {
+        OpenUndoDialog();
+        CreateViewWindows();
+    }
 }
 
 void PrepareSubMode(SubMode sub) {

@@ -1,5 +1,7 @@
 #include "script/program_log.h"
 
+#include <utility>
+
 #include "base/numbers.h"
 #include "resources/program_mode.h"
 #include "shell/module_state.h"
@@ -13,6 +15,7 @@ constexpr Docked kLogPlace{Corner::BOTTOM_LEFT, {}, {500, 120}};
 struct ProgramLog {
     ToolDialog dialog;
     std::vector<std::string> lines;
+    bool putAway = false;
 };
 
 }  // namespace
@@ -23,6 +26,20 @@ void AppendLogLine(std::string line) {
     log.dialog.Open(kProgramLogDialog, {.close = &ui::Dialog::Hide}, kLogPlace);
     log.dialog.Get()->SetRows(ProgramLogControl::LINES, log.lines);
     log.dialog.Get()->SelectRow(ProgramLogControl::LINES, CountOf(log.lines) - 1);
+}
+
+void PutLogAway() {
+    auto& log = StateOf<ProgramLog>();
+    if (ui::Dialog* dialog = log.dialog.Get(); dialog && dialog->IsVisible()) {
+        dialog->Hide();
+        log.putAway = true;
+    }
+}
+
+void BringLogBack() {
+    auto& log = StateOf<ProgramLog>();
+    if (ui::Dialog* dialog = log.dialog.Get(); dialog && std::exchange(log.putAway, false))
+        dialog->Show();
 }
 
 }  // namespace qz

@@ -8,4 +8,9 @@ namespace qz {
 // hidden.
 void AppendLogLine(std::string line);
 
+// While another mode is current, the log keeps its lines out of the way of that mode's windows; the program
+// mode shows it again as it was left.
+void PutLogAway();
+void BringLogBack();
+
 }  // namespace qz

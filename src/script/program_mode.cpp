@@ -60,6 +60,7 @@ void EnterProgramMode() {
     OpenSourceEditor({{ProgramEditorControl::RUN, [](ui::Dialog&) { RunProgram(); }},
                       {ProgramEditorControl::STOP, [](ui::Dialog&) { StopProgram(); }}},
                      EditorPlace());
+    BringLogBack();
     AppendLogLine(std::string(kProgramModeEntered));
     // F5 and F6 must also work while the user types.
     ui::SetKeyReleaseHook(HandleProgramKeyUp);
@@ -69,6 +70,7 @@ void LeaveProgramMode() {
     ui::SetKeyReleaseHook({});
     EmptyScene();
     CloseSourceEditor();
+    PutLogAway();
 }
 
 void DrawProgramOverlay() {

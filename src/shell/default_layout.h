@@ -22,7 +22,8 @@ inline constexpr Docked kModeSelectorPlace{Corner::TOP_LEFT, {}, {kSelectorWidth
 inline constexpr int kSelectorGap = 2;
 inline constexpr Docked kSubModeSelectorPlace{
     Corner::TOP_LEFT, {0, kModeSelectorHeight + kSelectorGap}, {kSelectorWidth, 0}};
-inline constexpr Docked kLayerDialogPlace{Corner::TOP_RIGHT};
+// At the top right, or beside the group dialog where the screen is too short for both above the palettes.
+Docked LayerDialogPlace(Rect area);
 
 inline constexpr Size kUndoDialogSize{208, 234};
 inline constexpr Size kGroupDialogSize{262, 515};
@@ -32,6 +33,9 @@ inline constexpr int kPaletteBandHeight = 230;
 // The group dialog's, from this corner of its frame: shorter where a small desktop leaves it no more room
 // above the palettes.
 Size GroupDialogSize(Point corner, Rect area);
+// Where the palettes leave too little room above them for the group dialog below the layer dialog, as on a
+// wide screen 720 high.
+bool IsShortArea(Rect area);
 
 // `area` is the maximised main window's drawing area on the screen.
 AppSettings DefaultSettings(Rect area, Rect mainWindow);

@@ -21,10 +21,10 @@ struct Docked {
     Size size;
 };
 
-// Where the user left it, which the settings keep.
+// Where the user left it, which the settings keep, with the size that it has there.
 struct Remembered {
     ToolWindow window;
-    Size size;
+    Size (*sizeAt)(Point corner);
 };
 
 using DialogPlace = std::variant<OnDemand, Docked, Remembered>;

@@ -13,6 +13,7 @@
 #include "shell/context.h"
 #include "shell/file_access.h"
 #include "shell/folders.h"
+#include "shell/kept_documents.h"
 #include "shell/model_files.h"
 #include "shell/movie_files.h"
 #include "shell/slots.h"
@@ -99,6 +100,8 @@ bool LoadQzaFile(int slot, const Path& path) {
             if (!StoresPivots(object))
                 CenterObject2DImagePivot(object.images[image]);
         }
+        if (slot == 0)
+            NoteDocumentKept(KeptDocument::OBJECT_2D);
     });
 }
 
@@ -131,6 +134,7 @@ bool LoadQzcFile(const Path& path) {
         map = std::move(read);
         ForEachModelOf(
             map, [&](int slot, std::string_view name) { LoadPolyModelFile(slot, FileNamedBy(path, name)); });
+        NoteDocumentKept(KeptDocument::COLLISION_MAP);
     });
 }
 
@@ -148,6 +152,7 @@ bool LoadQzvFile(const Path& path) {
                 LoadMovieMedia(index, scene.movie.items[index], path);
         }
         LoadMovieSounds(scene.movie.sounds, path);
+        NoteDocumentKept(KeptDocument::MOVIE);
     });
 }
 

@@ -18,6 +18,7 @@
 #include "shell/file_access.h"
 #include "shell/file_dialogs.h"
 #include "shell/folders.h"
+#include "shell/kept_documents.h"
 #include "shell/model_files.h"
 #include "shell/modes.h"
 #include "shell/slots.h"
@@ -186,8 +187,10 @@ void PromptOpenQzbFile() {
 }
 
 void PromptSaveQzbFile() {
-    if (CurrentBoneModel2D() && PromptSave(CurrentBoneModel2D(), "QZB", WriteQzb))
+    if (CurrentBoneModel2D() && PromptSave(CurrentBoneModel2D(), "QZB", WriteQzb)) {
         CurrentBoneModel2D()->version = kQzbWrittenVersion;
+        NoteDocumentKept(KeptDocument::BONE_MODEL_2D);
+    }
 }
 
 void StartNewObject2D() {
@@ -205,8 +208,10 @@ void PromptOpenQzaFile() {
 }
 
 void PromptSaveQzaFile() {
-    if (PromptSave(CurrentObject2D(), "QZA", WriteQza))
+    if (PromptSave(CurrentObject2D(), "QZA", WriteQza)) {
         CurrentObject2D()->version = kObject2DVersion;
+        NoteDocumentKept(KeptDocument::OBJECT_2D);
+    }
 }
 
 void PromptOpenQzcFile() {
@@ -219,6 +224,7 @@ void PromptSaveQzcFile() {
     if (const auto path = PromptSave(&map, "QZC", WriteQzc)) {
         map.name = path->filename();
         map.version = kCollisionMapVersion;
+        NoteDocumentKept(KeptDocument::COLLISION_MAP);
     }
 }
 
@@ -242,8 +248,10 @@ void PromptOpenQzvFile() {
 }
 
 void PromptSaveQzvFile() {
-    if (const auto path = PromptSave(&CurrentScene().movie, "QZV", WriteQzv))
+    if (const auto path = PromptSave(&CurrentScene().movie, "QZV", WriteQzv)) {
         CurrentScene().moviePlayback.folder = path->parent_path();
+        NoteDocumentKept(KeptDocument::MOVIE);
+    }
 }
 
 }  // namespace qz

@@ -317,7 +317,7 @@ void OpenGroupDialog(const GroupDialogKind& kind) {
          .anyCommand = [](ui::Dialog& dialog, ui::Id /*id*/) { FollowList(dialog); },
          .commands = CommandsOf(kind)},
         Remembered{kind.window,
-                   GroupDialogSize(Settings().CornerOf(kind.window), MainWindow().ClientRectOnScreen())},
+                   [](Point corner) { return GroupDialogSize(corner, MainWindow().ClientRectOnScreen()); }},
         [&tool](PanelPainter& painter) {
             const ui::Dialog& dialog = *tool.Get();
             PaintGroupSwatches(painter, ShownMesh(), {dialog.TopRow(LIST), dialog.RowsTopOnCanvas(LIST)});

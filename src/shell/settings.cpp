@@ -13,6 +13,9 @@ namespace {
 
 struct StartupOptions {
     bool toon = false;
+    // Where the main window stands, on this screen, when it is not maximised. The file keeps it, and so tells
+    // whether the places that it keeps were taken on a screen of this size.
+    Rect screenFrame;
 };
 
 Path SettingsPath() {
@@ -25,13 +28,20 @@ void LoadSettings() {
     const Result<Bytes> file = ReadFile(SettingsPath());
     const ByteSpan stored = file ? ByteSpan(*file) : ByteSpan();
 
-    // The window's own place is needed before it is shown, but the other defaults depend on how it came out.
+    // Once shown, the window stands centred with the frame that the desktop gives it.
     ui::MainWindow& window = MainWindow();
-    const Rect frame = ReadSettings(stored, {.mainWindow = window.Frame()}).mainWindow;
-    window.Place(frame);
+    window.Show();
+    const Rect screenFrame = StateOf<StartupOptions>().screenFrame = window.Frame();
     window.Maximize();
     MainView().clientSize = window.ClientSize();
-    Settings() = ReadSettings(stored, DefaultSettings(window.ClientRectOnScreen(), frame));
+    const AppSettings defaults = DefaultSettingsOnThisScreen();
+    Settings() = ReadSettings(stored, defaults);
+    // Places on another screen would be off this one, or over other windows.
+    if (Settings().mainWindow != screenFrame) {
+        Settings().mainWindow = screenFrame;
+        Settings().views = defaults.views;
+        Settings().toolWindows = defaults.toolWindows;
+    }
 
     for (int view = 0; view < kMaxViews; ++view)
         Views().views[view].layout = Settings().views[view];
@@ -44,13 +54,17 @@ void LoadSettings() {
 
 void SaveSettings() {
     AppSettings& settings = Settings();
-    settings.mainWindow = MainWindow().NormalFrame();
+    settings.mainWindow = StateOf<StartupOptions>().screenFrame;
     for (int view = 0; view < kMaxViews; ++view)
         settings.views[view] = Views().views[view].layout;
 
     std::error_code reportedBelow;
     create_directories(SettingsPath().parent_path(), reportedBelow);
     Succeeded(SaveFile(SettingsPath(), WriteSettings(settings)), SettingsPath());
+}
+
+AppSettings DefaultSettingsOnThisScreen() {
+    return DefaultSettings(MainWindow().ClientRectOnScreen(), StateOf<StartupOptions>().screenFrame);
 }
 
 bool ToonAtStartup() {

@@ -20,6 +20,9 @@ void LoadSettings();
 // A failure is shown, and leaves the old file.
 void SaveSettings();
 
+// Where the windows stand on a first start on this screen.
+AppSettings DefaultSettingsOnThisScreen();
+
 // Whether the toon option was on when the program started.
 bool ToonAtStartup();
 

@@ -4,6 +4,7 @@
 #include "render/sounds.h"
 #include "render/textures.h"
 #include "shell/context.h"
+#include "shell/kept_documents.h"
 #include "shell/modes.h"
 #include "shell/view_drawing.h"
 
@@ -16,12 +17,18 @@ PolyModel& CreatePolyModelSlot(int slot, PolyModel model) {
 
 BoneModel2D& CreateBoneModel2DSlot(int slot, BoneModel2D model) {
     BoneModel2DTextures(slot) = {};
-    return CurrentScene().boneModels2D[slot].emplace(std::move(model));
+    BoneModel2D& made = CurrentScene().boneModels2D[slot].emplace(std::move(model));
+    if (slot == 0)
+        NoteDocumentKept(KeptDocument::BONE_MODEL_2D);
+    return made;
 }
 
 Object2D& CreateObject2DSlot(int slot, Object2D object) {
     Object2DTextures(slot) = {};
-    return CurrentScene().objects2D[slot].emplace(std::move(object));
+    Object2D& made = CurrentScene().objects2D[slot].emplace(std::move(object));
+    if (slot == 0)
+        NoteDocumentKept(KeptDocument::OBJECT_2D);
+    return made;
 }
 
 Object3D& CreateObject3DSlot(int slot, Object3D object) {
@@ -65,6 +72,7 @@ void EmptyScene() {
 void StartNewMovie() {
     EmptyScene();
     NewMovie(CurrentScene());
+    NoteDocumentKept(KeptDocument::MOVIE);
 }
 
 }  // namespace qz

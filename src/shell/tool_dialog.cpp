@@ -32,16 +32,22 @@ Size SizeOnceGrown(ui::Dialog& dialog, Size wanted) {
     return {dialog.Frame().width, dialog.Frame().height};
 }
 
-void Place(ui::Dialog& dialog, const Docked& place) {
+Rect FrameAt(ui::Dialog& dialog, const Docked& place) {
     const Size size = SizeOnceGrown(dialog, place.size);
     const Rect area = MainWindow().ClientRectOnScreen();
     const bool left = place.corner == Corner::TOP_LEFT || place.corner == Corner::BOTTOM_LEFT;
     const bool top = place.corner == Corner::TOP_LEFT || place.corner == Corner::TOP_RIGHT;
-    dialog.Place({area.x + (left ? place.inset.x : area.width - size.width - place.inset.x),
-                  area.y + (top ? place.inset.y : area.height - size.height - place.inset.y), size.width,
-                  size.height});
+    return {area.x + (left ? place.inset.x : area.width - size.width - place.inset.x),
+            area.y + (top ? place.inset.y : area.height - size.height - place.inset.y), size.width,
+            size.height};
 }
 
+// The windows of a mode have their places, and those that are kept from another run step aside for them.
+void Place(ui::Dialog& dialog, const Docked& place) {
+    dialog.PlaceApart(FrameAt(dialog, place), false);
+}
+
+// Opened at the user's word, it takes what room there is.
 void Place(ui::Dialog& dialog, OnDemand /*place*/) {
     constexpr int kGap = 8;
     const int areaTop = MainWindow().ClientRectOnScreen().y;
@@ -50,12 +56,16 @@ void Place(ui::Dialog& dialog, OnDemand /*place*/) {
         if (other.onDemand)
             top = std::max(top, other.dialog->Frame().y + other.dialog->Frame().height + kGap - areaTop);
     });
-    Place(dialog, Docked{Corner::TOP_RIGHT, {kGap, top}});
+    dialog.PlaceApart(FrameAt(dialog, Docked{Corner::TOP_RIGHT, {kGap, top}}), true);
 }
 
 void Place(ui::Dialog& dialog, const Remembered& place) {
-    const Point corner = Settings().CornerOf(place.window);
-    dialog.Place({corner.x, corner.y, place.size.width, place.size.height});
+    const auto frameAt = [&](Point corner) {
+        const Size size = place.sizeAt(corner);
+        return Rect{corner.x, corner.y, size.width, size.height};
+    };
+    dialog.PlaceApart(frameAt(Settings().CornerOf(place.window)), true,
+                      frameAt(DefaultSettingsOnThisScreen().CornerOf(place.window)));
 }
 
 // `first` runs before `action`, which may close the dialog.

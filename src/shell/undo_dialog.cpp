@@ -33,7 +33,7 @@ void OpenUndoDialog() {
          .commands = {{STEPS, [](ui::Dialog& dialog) { GoToUndoStep(dialog.CurrentRow(STEPS)); }},
                       {UNDO, [](ui::Dialog&) { UndoStep(); }},
                       {REDO, [](ui::Dialog&) { RedoStep(); }}}},
-        Remembered{ToolWindow::UNDO, kUndoDialogSize});
+        Remembered{ToolWindow::UNDO, [](Point) { return kUndoDialogSize; }});
 }
 
 void CloseUndoDialog() {

@@ -4,11 +4,13 @@
 
 #include "platform/ui/application.h"
 #include "render/frame_timer.h"
+#include "resources/commands.h"
 #include "resources/messages.h"
 #include "resources/view_window.h"
 #include "shell/context.h"
 #include "shell/input_state.h"
 #include "shell/modes.h"
+#include "shell/settings.h"
 #include "shell/tool_dialog.h"
 #include "shell/underlays.h"
 #include "shell/view_drawing.h"
@@ -128,7 +130,9 @@ void CreateViewWindow(int view) {
 
     auto& window = Windows().others[view];
     window = std::make_unique<ui::ViewWindow>(TitleOf(record.layout.projection), kViewWindowMenu, handlers);
-    window->Place(record.layout.frame);
+    // A view keeps its place while that is free; the windows of the mode come first.
+    const ViewLayout usual = DefaultSettingsOnThisScreen().views[view];
+    window->PlaceApart(record.layout.frame, true, usual.inUse ? std::optional(usual.frame) : std::nullopt);
     window->Show();
     record.clientSize = window->ClientSize();
     record.redraw = true;
@@ -161,7 +165,8 @@ void CreateMainWindow() {
     ui::ViewHandlers handlers = CommonHandlers(kMainView);
     handlers.command = Hooks().command;
     handlers.settled = KeepMainWindowInShape;
-    handlers.close = Hooks().quit;
+    // The close box asks as 終了 does: it is as easily hit, and costs as much unsaved work.
+    handlers.close = [] { Hooks().command(Command::EXIT); };
     Windows().main = std::make_unique<ui::MainWindow>(kProgramTitle, handlers);
     MainView().clientSize = MainWindow().ClientSize();
 }

@@ -38,6 +38,9 @@ TEST(Numbers, ParsesWhatATextStartsWith) {
     EXPECT_EQ(ParseInt(" +12px"), 12);
     EXPECT_EQ(ParseInt("-99999999999"), INT32_MIN);
     EXPECT_EQ(ParseFloat("\t-1.5e1,2"), -15.0f);
+    EXPECT_EQ(ParseFloat(" -1,5"), -1.5f) << "a decimal comma";
+    EXPECT_EQ(ParseFloat("0,25,5"), 0.25f);
+    EXPECT_EQ(ParseInt("1,5"), 1);
     for (const char* text : {"", "x1", "nan", "inf", "+-1"}) {
         EXPECT_EQ(ParseInt(text), 0) << text;
         EXPECT_EQ(ParseFloat(text), 0.0f) << text;

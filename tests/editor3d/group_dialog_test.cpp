@@ -193,15 +193,16 @@ TEST_F(GroupDialog, TheSwatchesShowColoursAndTexturesAndFollowTheList) {
     EXPECT_EQ(swatch(0, 1), (Rgba{0, static_cast<uint8_t>(20 - shownRows), 255}));
 }
 
+// Where it covers no other window.
 TEST_F(GroupDialog, OpensInTheSubModesThatShowGroupsWhereTheUserLeftIt) {
-    Move({300, 200}, kDialog);
+    Move({420, 320}, kDialog);
     Rest();
     ChooseSubMode("ボーン");
     EXPECT_FALSE(IsOpen(kDialog));
     ChooseSubMode("ウエイト");
     EXPECT_TRUE(IsOpen(kDialog));
-    EXPECT_EQ(Frame(kDialog).x, 300);
-    EXPECT_EQ(Frame(kDialog).y, 200);
+    EXPECT_EQ(Frame(kDialog).x, 420);
+    EXPECT_EQ(Frame(kDialog).y, 320);
 }
 
 TEST_F(GroupDialog, AJapaneseNamePastedFromTheClipboardIsSavedAndReadBack) {

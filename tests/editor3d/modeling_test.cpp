@@ -297,6 +297,23 @@ TEST_F(Modeling, SplitPiecesStayInTheirGroupsThroughASave) {
     EXPECT_THAT(pieces, testing::Each(4));
 }
 
+// As a person types it in a country that writes "1,5", whatever the program's locale makes of it.
+TEST_F(Modeling, ADecimalCommaTypedIsADecimalPoint) {
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    Restart();
+    unsetenv("LC_ALL");
+    EnterEditor("３Ｄモデル", "モデリング");
+    Open(SquareModel({0, 4, 0}, 8));
+    SetVertexSelectMode3D();
+    Selection().vertices.set(0);
+    Selection().vertices.set(1);
+    Type(CoordinateControl::X, "1,5", kCoordinates);
+    Type(CoordinateControl::Y, " -0,25", kCoordinates);
+    Click(CoordinateControl::APPLY, kCoordinates);
+    EXPECT_THAT(Model().positions,
+                ElementsAre(IsAt(1.5f, -0.25f), IsAt(1.5f, -0.25f), IsAt(4, 8), IsAt(4, 0)));
+}
+
 // These need the real edits.
 TEST_F(Modeling, PrimitivesAreAddedSelectedAtTheLastFlatView) {
     Activate("Front");

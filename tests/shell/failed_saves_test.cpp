@@ -1,5 +1,6 @@
 #include "app/command_table.h"
 #include "base/files.h"
+#include "resources/messages.h"
 #include "resources/program_mode.h"
 #include "shell/modes.h"
 #include "shell/recording.h"
@@ -118,6 +119,7 @@ protected:
             {"AVI", "AVI/a.avi", nothing, [this](const Path& file, bool fails) { RecordAvi(file, fails); }});
         kinds.push_back(
             {"settings", "Data/System/Quazibo_2005.dat", nothing, [this](const Path&, bool fails) {
+                 boxes->AnswerYes();
                  AnswerFailure(fails);
                  Close();
              }});
@@ -146,9 +148,11 @@ protected:
         }
         if (!program->IsRunning())
             Restart();
-        // The file dialog's question whether to replace the old file is not the program's.
-        std::erase_if(messages,
-                      [](const std::string& message) { return message.ends_with("置き換えますか?"); });
+        // The file dialog's question whether to replace the old file is not the program's, nor is the one
+        // whether to quit a failure.
+        std::erase_if(messages, [](const std::string& message) {
+            return message.ends_with("置き換えますか?") || message == kExitQuestion;
+        });
         return messages;
     }
 };

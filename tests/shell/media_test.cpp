@@ -110,6 +110,7 @@ TEST_F(Media, EachPassAddsAWholeFrameAndQuittingCompletesTheFile) {
     ASSERT_TRUE(PlayMediaClip(MakeClip(folder / "clip.avi"), true));
     CurrentPolyModel()->visible = false;
     Pass();
+    boxes->AnswerYes();
     Close();
     EXPECT_FALSE(IsMediaClipPlaying());
 

@@ -2,6 +2,7 @@
 
 #include "app/command_table.h"
 #include "base/files.h"
+#include "resources/messages.h"
 #include "shell/default_layout.h"
 #include "shell/folders.h"
 #include "shell/sample_settings.h"
@@ -134,9 +135,11 @@ TEST_F(StoredSettings, ViewsComeBackWithTheirWindows) {
 
 TEST_F(StoredSettings, AFailedWriteIsReported) {
     create_directory(folder / kSettingsFile);
+    boxes->AnswerYes();
     boxes->AnswerOk();
     Close();
-    EXPECT_THAT(boxes->TakeMessages(), ElementsAre("Quazibo_2005.dat を保存することができませんでした。"));
+    EXPECT_THAT(boxes->TakeMessages(),
+                ElementsAre(kExitQuestion, "Quazibo_2005.dat を保存することができませんでした。"));
     EXPECT_FALSE(program->IsRunning());
 }
 

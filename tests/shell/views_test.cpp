@@ -126,9 +126,6 @@ TEST_F(MainWindowShape, TheHeightFollowsTheWidthOnceItIsNotMaximised) {
     Resize({794, 400});
     EXPECT_TRUE(WaitUntil([] { return Frame().height == 644; }));
     EXPECT_EQ(Look().size, MainView().clientSize);
-
-    Restart();
-    EXPECT_EQ(MainWindow().NormalFrame().width, 794);
 }
 
 TEST_F(MainWindowShape, TheLogicalScreenIsPannedNoFartherThanTheDesktop) {

@@ -273,6 +273,7 @@ TEST_F(MovieMode, LeavingTheModeWhileRecordingCompletesTheFileAndStopsTheMusic) 
     Click("ＡＶＩ 形式で保存する", "レンダリング");
     Pass(3);
     EXPECT_TRUE(IsMediaClipPlaying());
+    boxes->AnswerYes();
     Click("プレビュー", "編集モード");
     EXPECT_FALSE(IsMediaClipPlaying());
     EXPECT_THAT(Probe(folder / "レンダリング.AVI", {"r_frame_rate", "nb_read_frames"}),

@@ -119,6 +119,7 @@ struct Application::Toolkit {
     QApplication application{argumentCount, arguments.data()};
     QTranslator translator;
     HookFilter hookFilter;
+    MenuKeysFilter menuKeys;
     RepeatFilter repeatFilter;
 };
 
@@ -132,6 +133,7 @@ Application::Application() {
     if (toolkit_->translator.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&toolkit_->translator);
     toolkit_->application.installEventFilter(&toolkit_->hookFilter);
+    toolkit_->application.installEventFilter(&toolkit_->menuKeys);
     toolkit_->application.installEventFilter(&toolkit_->repeatFilter);  // The last one installed runs first.
     ApplyLook();
 }

@@ -100,7 +100,9 @@ public:
         case SH_DialogButtonBox_ButtonsHaveIcons:
         case SH_EtchDisabledText:
         case SH_ItemView_ActivateItemOnSingleClick:
-        case SH_MenuBar_AltKeyNavigation:  // A stray Alt would take the keys away from the view.
+        // The toolkit's own would keep the keys on the menu bar after Esc has closed a menu, away from the
+        // view.
+        case SH_MenuBar_AltKeyNavigation:
             return 0;
         default:
             return QProxyStyle::styleHint(hint, option, widget, result);

@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "platform/ui/application.h"
 #include "platform/ui/convert_private.h"
@@ -55,7 +57,93 @@ QRect KeepOffMenuBar(QRect room, QRect frame, QSize least) {
     return FitInto(below, frame, least);
 }
 
+// Where the tool windows stand: the main view's drawing area, below its menu bar.
+QRect ToolArea() {
+    const WindowState* main = MainWindowState();
+    if (!main || !main->isVisible())
+        return ToQt(WorkArea());
+    QRect area = main->geometry();
+    area.setTop(ScreenRectOf(*main->menuBar).bottom() + 1);
+    return area;
+}
+
+// The frames of the other tool windows that are shown, or of those among them that do not yield.
+std::vector<QRect> FramesBeside(const WindowState& window, bool firmOnly) {
+    std::vector<QRect> frames;
+    for (const WindowState* other : AllWindows()) {
+        if (other != &window && other->kind != WindowKind::MAIN && other->isVisible() &&
+            !(firmOnly && other->yields))
+            frames.push_back(FrameOf(*other));
+    }
+    return frames;
+}
+
+bool IsFree(QRect frame, QRect area, const std::vector<QRect>& taken) {
+    return area.contains(frame) &&
+           std::ranges::none_of(taken, [&](const QRect& other) { return other.intersects(frame); });
+}
+
+// Beside the edges of the area and of the windows there, a little apart from them.
+std::optional<QPoint> NearestFreeCorner(QRect frame, QRect area, const std::vector<QRect>& taken) {
+    constexpr int kGap = 4;
+    std::vector<int> lefts{frame.x(), area.left(), area.right() + 1 - frame.width()};
+    std::vector<int> tops{frame.y(), area.top(), area.bottom() + 1 - frame.height()};
+    for (const QRect& other : taken) {
+        lefts.insert(lefts.end(), {other.right() + 1 + kGap, other.left() - kGap - frame.width()});
+        tops.insert(tops.end(), {other.bottom() + 1 + kGap, other.top() - kGap - frame.height()});
+    }
+    std::optional<QPoint> nearest;
+    const auto distance = [&](QPoint corner) { return (corner - frame.topLeft()).manhattanLength(); };
+    for (const int left : lefts) {
+        for (const int top : tops) {
+            const QPoint corner(left, top);
+            if (IsFree({corner, frame.size()}, area, taken) &&
+                (!nearest || distance(corner) < distance(*nearest)))
+                nearest = corner;
+        }
+    }
+    return nearest;
+}
+
+void MoveToFreePlace(WindowState& window, QRect frame, const std::vector<QRect>& taken) {
+    const QRect area = ToolArea();
+    if (IsFree(frame, area, taken))
+        return;
+    if (window.fallback) {
+        PlaceWindow(window, *window.fallback);
+        frame = FrameOf(window);
+        if (IsFree(frame, area, taken))
+            return;
+    }
+    // One that may be resized is made smaller, down to the least that it needs, before it covers another.
+    const QSize least = LeastInnerSize(window, UsualMargins(window.kind)).grownBy(UsualMargins(window.kind));
+    const bool resizable = window.kind != WindowKind::FIXED_TOOL;
+    for (QSize size = frame.size();;) {
+        if (const std::optional<QPoint> corner = NearestFreeCorner({frame.topLeft(), size}, area, taken))
+            return PlaceWindow(window, {*corner, size});
+        const QSize smaller = (size * 0.9).expandedTo(least);
+        if (!resizable || smaller == size)
+            return;
+        size = smaller;
+    }
+}
+
 }  // namespace
+
+void PlaceWindowApart(WindowState& window, QRect frame) {
+    MoveToFreePlace(window, frame, FramesBeside(window, !window.yields));
+    if (window.yields)
+        return;
+    const QRect placed = FrameOf(window);
+    for (WindowState* other : AllWindows()) {
+        if (other == &window || !other->yields || !other->isVisible() || !FrameOf(*other).intersects(placed))
+            continue;
+        // The window that it makes room for may not be shown yet.
+        std::vector<QRect> taken = FramesBeside(*other, false);
+        taken.push_back(placed);
+        MoveToFreePlace(*other, FrameOf(*other), taken);
+    }
+}
 
 Size DesktopSize() {
     return FromQt(QGuiApplication::primaryScreen()->size());

@@ -1,7 +1,10 @@
 #include "platform/ui/window.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -98,6 +101,93 @@ WindowState::WindowState(WindowKind windowKind, bool closeBox, ViewHandlers wind
     column->setSizeConstraint(QLayout::SetNoConstraint);
     column->setMenuBar(menuBar);
     connect(&settling, &QTimer::timeout, this, &WindowState::Settle);
+
+    // As on the desktops whose programs open their first menu with F10.
+    auto* firstMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(firstMenu, &QShortcut::activated, this, &WindowState::OpenFirstMenu);
+}
+
+namespace {
+
+bool IsChoosable(const QAction* action) {
+    return action->isEnabled() && action->isVisible() && !action->isSeparator();
+}
+
+// A menu opens with its first item chosen, so that Return takes it.
+void OpenBarItem(QMenuBar& bar, QAction* item) {
+    bar.setActiveAction(item);
+    if (QMenu* menu = item->menu()) {
+        const QList<QAction*> items = menu->actions();
+        if (const auto first = std::ranges::find_if(items, IsChoosable); first != items.end())
+            menu->setActiveAction(*first);
+    }
+}
+
+// The arrows can leave a command of the bar itself chosen with no menu open, and the toolkit then gives the
+// bar no keys. True when the key was for it.
+bool TakeKeyForBarCommand(QMenuBar& bar, const QKeyEvent& key) {
+    QAction* chosen = bar.activeAction();
+    if (!chosen || chosen->menu() || QApplication::activePopupWidget() || bar.underMouse())
+        return false;
+    bar.setActiveAction(nullptr);
+    const QList<QAction*> items = bar.actions();
+    const qsizetype at = items.indexOf(chosen);
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        for (qsizetype step = 1; step < items.size(); ++step) {
+            const qsizetype next =
+                (at + (key.key() == Qt::Key_Right ? step : items.size() - step)) % items.size();
+            if (IsChoosable(items[next])) {
+                OpenBarItem(bar, items[next]);
+                break;
+            }
+        }
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+        chosen->trigger();
+        return true;
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
+
+WindowState* WindowOf(const QObject* watched) {
+    const auto windows = AllWindows();
+    const auto found = std::ranges::find(windows, watched, &WindowState::windowHandle);
+    return found != windows.end() ? *found : nullptr;
+}
+
+}  // namespace
+
+void WindowState::OpenFirstMenu() {
+    const QList<QAction*> items = menuBar->actions();
+    if (menuBar->isVisible() && !items.empty())
+        OpenBarItem(*menuBar, items.first());
+}
+
+bool MenuKeysFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (!watched->isWindowType())
+        return false;
+    const auto* key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
+                          ? static_cast<QKeyEvent*>(event)
+                          : nullptr;
+    WindowState* window = key ? WindowOf(watched) : nullptr;
+    if (key && key->key() == Qt::Key_Alt) {
+        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
+            alone_ = true;
+        else if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat() &&
+                 std::exchange(alone_, false) && window)
+            window->OpenFirstMenu();
+        return false;
+    }
+    if (key || event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusOut)
+        alone_ = false;
+    return window && event->type() == QEvent::KeyPress && TakeKeyForBarCommand(*window->menuBar, *key);
 }
 
 void WindowState::SendCommand(Id id) {
@@ -185,6 +275,13 @@ void Window::Place(Rect frame) {
     // A stored rectangle may hold any numbers; these bounds keep their sums from overflowing.
     const auto bounded = [](int number) { return std::clamp(number, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
     PlaceWindow(*state_, {bounded(frame.x), bounded(frame.y), bounded(frame.width), bounded(frame.height)});
+}
+
+void Window::PlaceApart(Rect frame, bool yields, std::optional<Rect> fallback) {
+    state_->yields = yields;
+    state_->fallback = fallback ? std::optional(ToQt(*fallback)) : std::nullopt;
+    Place(frame);
+    PlaceWindowApart(*state_, FrameOf(*state_));
 }
 
 Rect Window::Frame() const {

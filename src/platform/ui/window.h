@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "base/geometry.h"
@@ -27,6 +28,11 @@ public:
     // Asks for this outer frame. The window grows where its controls would be cut off (so a size of 0 gives
     // the least), and stays inside the work area and off the main window's menu bar.
     void Place(Rect frame);
+    // The same, for a tool window, apart from the others. Where the frame would leave the main view's drawing
+    // area or cover a shown tool window, the window takes `fallback`, if it has one and that is free, or else
+    // the free place nearest to the frame; where there is none it stays. A window that `yields` steps aside
+    // in the same way for one that does not and is placed over it later; one that does not covers no other.
+    void PlaceApart(Rect frame, bool yields, std::optional<Rect> fallback = {});
     // The outer frame as it really is. It is known straight after Place, before the window is shown.
     Rect Frame() const;
 

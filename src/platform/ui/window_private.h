@@ -51,6 +51,7 @@ struct WindowState : QWidget {
     void SendCommand(Id id);
     void RefreshNow();
     void Settle();
+    void OpenFirstMenu();
 
     Window* owner = nullptr;  // Null once the Window is gone.
     const WindowKind kind;
@@ -68,6 +69,9 @@ struct WindowState : QWidget {
     QRect settledNormalFrame;
     QTimer settling;
     bool framed = false;  // Whether the desktop has shown it, and so has told the widths of its frame.
+    // Of PlaceApart.
+    bool yields = false;
+    std::optional<QRect> fallback;
 
     std::function<void()> refresh;
     std::function<void()> scrolled;
@@ -79,6 +83,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+// A lone Alt, pressed and let go with no other key or click between, opens the first menu as F10 does: the
+// toolkit's own way of giving the bar the keys would keep them there after Esc. The arrows, Return and Esc
+// also work on a command of the bar itself. For the application.
+class MenuKeysFilter : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool alone_ = false;
+};
+
 // Oldest first. A copy, as handlers may open and close windows while it is walked.
 std::vector<WindowState*> AllWindows();
 WindowState* MainWindowState();
@@ -88,6 +103,7 @@ QMargins UsualMargins(WindowKind kind);
 QRect FrameOf(const WindowState& window);
 QRect ScreenRectOf(const QWidget& widget);
 void PlaceWindow(WindowState& window, QRect frame);
+void PlaceWindowApart(WindowState& window, QRect frame);
 void CenterWindow(WindowState& window, QSize innerSize);
 // Until a window is shown, the widths of its frame are a guess from other windows. This puts that right.
 void AdoptRealFrame(WindowState& window);

@@ -5,6 +5,7 @@
 #include "shell/context.h"
 #include "shell/default_layout.h"
 #include "shell/input_state.h"
+#include "shell/kept_documents.h"
 #include "shell/settings.h"
 #include "shell/slots.h"
 #include "shell/views.h"
@@ -94,6 +95,7 @@ void LeaveCollisionMode() {
 void EnterCollisionMode() {
     LeaveCollisionMode();
     CurrentScene().collisionMap = {};
+    NoteDocumentKept(KeptDocument::COLLISION_MAP);
     MainWindow().SetMenu(kCollisionMenu);
     PlaceTestCharacters();
     OpenPageSelector();

@@ -143,14 +143,17 @@ TEST_F(ProgramMode, AProgramThatEndsLeavesTheStatusLinesAlone) {
 }
 
 TEST_F(ProgramMode, EveryKeyIsSeenWhileItIsHeldAndLetGoWithTheFocus) {
+    // F10 opens the first menu, as it does on the desktops, and so never reaches a script.
+    auto keys = ScriptKeyCodes();
+    std::erase_if(keys, [](const auto& key) { return key.first == "F10"; });
     std::string script = "Var held\n*loop\nheld = 0\n";
-    for (const auto& [name, code] : ScriptKeyCodes())
+    for (const auto& [name, code] : keys)
         script += Format("Key %s\nheld = held + %d\nEnd\n", name, code);
     Choose(folder.Put("keys.txt", ""));
     Run(script + "CameraE held 0 0\nScreenDraw\nGo *loop");
 
     int sum = 0;
-    for (const auto& [name, code] : ScriptKeyCodes()) {
+    for (const auto& [name, code] : keys) {
         HoldKey(static_cast<Key>(code));
         UpdateProgramFrame();
         ASSERT_EQ(GetCamera().target.x, sum += code) << name;
@@ -158,7 +161,7 @@ TEST_F(ProgramMode, EveryKeyIsSeenWhileItIsHeldAndLetGoWithTheFocus) {
     Activate("編集");
     Pass();
     EXPECT_EQ(GetCamera().target.x, 0);
-    for (const auto& [name, code] : ScriptKeyCodes())
+    for (const auto& [name, code] : keys)
         ReleaseKey(static_cast<Key>(code), "編集");
 }
 
@@ -235,6 +238,7 @@ TEST_F(ProgramMode, TypedTextIsOnlyDiscardedWhenTheUserAgrees) {
         boxes->AnswerNo();
         Click(mode);
     }
+    boxes->AnswerYes();
     boxes->AnswerNo();
     Close();
     PressKey(Key::ESCAPE, "編集");
@@ -242,6 +246,7 @@ TEST_F(ProgramMode, TypedTextIsOnlyDiscardedWhenTheUserAgrees) {
     EXPECT_EQ(Text(SOURCE), "new");
     EXPECT_EQ(Content(source), "old");
 
+    boxes->AnswerYes();
     boxes->AnswerYes();
     Close();
     EXPECT_FALSE(program->IsRunning());

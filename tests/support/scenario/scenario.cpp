@@ -21,8 +21,10 @@ void Scenario::TearDown() {
 }
 
 void Scenario::Restart() {
-    if (program && program->IsRunning())
+    if (program && program->IsRunning()) {
+        boxes->AnswerYes();
         Close();
+    }
     TearDown();
     ASSERT_TRUE(program.emplace(folder.Root()).Started());
     boxes.emplace();

@@ -134,6 +134,11 @@ Image ScreenPixels(const Where& where = {});
 void HoldKey(Key key, const Where& where = {});
 void ReleaseKey(Key key, const Where& where = {});
 void PressKey(Key key, const Where& where = {});
+// Alt alone, pressed and let go.
+void PressLoneAlt(const Where& where = {});
+// To the menu that is open, or else to whatever has the keys now.
+void PressKeyInMenu(Key key);
+bool IsMenuOpen();
 
 // A modal box that has been shown.
 struct BoxRecord {

@@ -159,4 +159,26 @@ void PressKey(Key key, const Where& where) {
     Settle();
 }
 
+void PressLoneAlt(const Where& where) {
+    if (const WindowState* window = FindActiveWindow(where)) {
+        qt_handleKeyEvent(window->windowHandle(), QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        qt_handleKeyEvent(window->windowHandle(), QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        Settle();
+    }
+}
+
+void PressKeyInMenu(Key key) {
+    const QWidget* menu = QApplication::activePopupWidget();
+    QWindow* window = menu ? menu->windowHandle() : QApplication::focusWindow();
+    EXPECT_NE(window, nullptr) << "nothing has the keys";
+    SendKey(window, QEvent::KeyPress, key, false);
+    SendKey(window, QEvent::KeyRelease, key, false);
+    Settle();
+}
+
+bool IsMenuOpen() {
+    Settle();
+    return QApplication::activePopupWidget() != nullptr;
+}
+
 }  // namespace qz::ui::driver

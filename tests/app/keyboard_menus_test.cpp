@@ -1,0 +1,62 @@
+#include "resources/messages.h"
+#include "shell/views.h"
+#include "support/scenario/scenario.h"
+
+namespace qz {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+
+using KeyboardMenus = Scenario;
+
+TEST_F(KeyboardMenus, F10OpensTheFirstMenuAndReturnChoosesItsFirstItem) {
+    boxes->Cancel();
+    PressKey(Key::F10);
+    ASSERT_TRUE(IsMenuOpen());
+    PressKeyInMenu(Key::ENTER);
+    EXPECT_THAT(boxes->Take(), ElementsAre(Field(&BoxRecord::title, kOpenAnyTitle)));
+
+    // The next item of the bar is a command of its own, which no menu holds.
+    PressKey(Key::F10);
+    PressKeyInMenu(Key::RIGHT);
+    EXPECT_FALSE(IsMenuOpen());
+    PressKeyInMenu(Key::ENTER);
+    EXPECT_TRUE(IsOpen("レンダリング"));
+
+    // A view's menu, whose first item makes it a Front view.
+    EnterEditor("３Ｄモデル", "モデリング");
+    PressKey(Key::F10, "Side");
+    PressKeyInMenu(Key::ENTER);
+    EXPECT_FALSE(IsOpen("Side"));
+    EXPECT_EQ(Views().views[3].layout.projection, PROJ_FRONT);
+}
+
+TEST_F(KeyboardMenus, ALoneAltOpensTheFirstMenuAndTheArrowsMoveThroughTheBar) {
+    EnterEditor("３Ｄモデル", "モデリング");
+    PressLoneAlt();
+    ASSERT_TRUE(IsMenuOpen());
+    // From ファイル to View, whose one item adds a view.
+    PressKeyInMenu(Key::RIGHT);
+    PressKeyInMenu(Key::ENTER);
+    EXPECT_TRUE(Views().views[5].layout.inUse);
+    EXPECT_FALSE(IsMenuOpen());
+}
+
+// The Esc that closes the menu is no Esc for the program, which would ask whether to quit.
+TEST_F(KeyboardMenus, EscClosesTheMenuAndNothingElse) {
+    PressKey(Key::F10);
+    PressKeyInMenu(Key::DOWN);
+    PressKeyInMenu(Key::ESCAPE);
+    EXPECT_FALSE(IsMenuOpen());
+    Rest();
+    EXPECT_TRUE(boxes->Take().empty());
+    EXPECT_TRUE(program->IsRunning());
+
+    boxes->AnswerNo();
+    PressKey(Key::ESCAPE);
+    EXPECT_THAT(boxes->TakeMessages(), ElementsAre(kExitQuestion));
+}
+
+}  // namespace
+}  // namespace qz
