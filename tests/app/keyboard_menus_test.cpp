@@ -32,15 +32,27 @@ TEST_F(KeyboardMenus, F10OpensTheFirstMenuAndReturnChoosesItsFirstItem) {
     EXPECT_EQ(Views().views[3].layout.projection, PROJ_FRONT);
 }
 
-TEST_F(KeyboardMenus, ALoneAltOpensTheFirstMenuAndTheArrowsMoveThroughTheBar) {
+TEST_F(KeyboardMenus, ALoneAltGivesTheBarTheKeysAndTheArrowsMoveAlongIt) {
     EnterEditor("３Ｄモデル", "モデリング");
     PressLoneAlt();
-    ASSERT_TRUE(IsMenuOpen());
-    // From ファイル to View, whose one item adds a view.
+    EXPECT_FALSE(IsMenuOpen());
+    // From ファイル to View, whose menu opens on Return; its one item adds a view.
     PressKeyInMenu(Key::RIGHT);
+    EXPECT_FALSE(IsMenuOpen());
+    PressKeyInMenu(Key::ENTER);
+    ASSERT_TRUE(IsMenuOpen());
     PressKeyInMenu(Key::ENTER);
     EXPECT_TRUE(Views().views[5].layout.inUse);
     EXPECT_FALSE(IsMenuOpen());
+
+    // Esc leaves the bar, and the next Esc is the program's again.
+    PressLoneAlt();
+    PressKeyInMenu(Key::ESCAPE);
+    Rest();
+    EXPECT_TRUE(boxes->Take().empty());
+    boxes->AnswerNo();
+    PressKey(Key::ESCAPE);
+    EXPECT_THAT(boxes->TakeMessages(), ElementsAre(kExitQuestion));
 }
 
 // The Esc that closes the menu is no Esc for the program, which would ask whether to quit.

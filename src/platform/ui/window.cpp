@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -123,13 +124,31 @@ void OpenBarItem(QMenuBar& bar, QAction* item) {
     }
 }
 
-// The arrows can leave a command of the bar itself chosen with no menu open, and the toolkit then gives the
-// bar no keys. True when the key was for it.
-bool TakeKeyForBarCommand(QMenuBar& bar, const QKeyEvent& key) {
+// Leaves nothing of the bar chosen, and the bar no longer opening a menu where the pointer rests: the bar's
+// own Esc does both.
+void ClearBar(QMenuBar& bar) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&bar, &escape);
+}
+
+// Marks an item of the bar as chosen without opening its menu, as a pointer resting on it would: the bar has
+// no other way to show a choice while its menus are shut.
+void ChooseBarItem(QMenuBar& bar, QAction* item) {
+    ClearBar(bar);
+    const QPointF at = bar.actionGeometry(item).center();
+    QMouseEvent resting(QEvent::MouseMove, at, bar.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&bar, &resting);
+}
+
+// The bar gives itself no keys while its menus are shut. With an item chosen there, by a lone Alt or by the
+// arrows, the arrows move along the bar, Return and Down open the chosen menu or run the chosen command, and
+// Esc or any other key leaves the bar. True when the key was for it.
+bool TakeKeyForChosenBarItem(QMenuBar& bar, const QKeyEvent& key) {
     QAction* chosen = bar.activeAction();
-    if (!chosen || chosen->menu() || QApplication::activePopupWidget() || bar.underMouse())
+    if (!chosen || QApplication::activePopupWidget() || bar.underMouse())
         return false;
-    bar.setActiveAction(nullptr);
+    ClearBar(bar);
     const QList<QAction*> items = bar.actions();
     const qsizetype at = items.indexOf(chosen);
     switch (key.key()) {
@@ -139,7 +158,7 @@ bool TakeKeyForBarCommand(QMenuBar& bar, const QKeyEvent& key) {
             const qsizetype next =
                 (at + (key.key() == Qt::Key_Right ? step : items.size() - step)) % items.size();
             if (IsChoosable(items[next])) {
-                OpenBarItem(bar, items[next]);
+                ChooseBarItem(bar, items[next]);
                 break;
             }
         }
@@ -147,7 +166,11 @@ bool TakeKeyForBarCommand(QMenuBar& bar, const QKeyEvent& key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Down:
-        chosen->trigger();
+    case Qt::Key_Up:
+        if (chosen->menu())
+            OpenBarItem(bar, chosen);
+        else
+            chosen->trigger();
         return true;
     case Qt::Key_Escape:
         return true;
@@ -170,6 +193,12 @@ void WindowState::OpenFirstMenu() {
         OpenBarItem(*menuBar, items.first());
 }
 
+void WindowState::ChooseFirstMenu() {
+    const QList<QAction*> items = menuBar->actions();
+    if (menuBar->isVisible() && !items.empty())
+        ChooseBarItem(*menuBar, items.first());
+}
+
 bool MenuKeysFilter::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWindowType())
         return false;
@@ -182,12 +211,12 @@ bool MenuKeysFilter::eventFilter(QObject* watched, QEvent* event) {
             alone_ = true;
         else if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat() &&
                  std::exchange(alone_, false) && window)
-            window->OpenFirstMenu();
+            window->ChooseFirstMenu();
         return false;
     }
     if (key || event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusOut)
         alone_ = false;
-    return window && event->type() == QEvent::KeyPress && TakeKeyForBarCommand(*window->menuBar, *key);
+    return window && event->type() == QEvent::KeyPress && TakeKeyForChosenBarItem(*window->menuBar, *key);
 }
 
 void WindowState::SendCommand(Id id) {

@@ -52,6 +52,8 @@ struct WindowState : QWidget {
     void RefreshNow();
     void Settle();
     void OpenFirstMenu();
+    // Chooses the first item of the bar and leaves its menu shut, so that the keys move along the bar.
+    void ChooseFirstMenu();
 
     Window* owner = nullptr;  // Null once the Window is gone.
     const WindowKind kind;
@@ -83,9 +85,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// A lone Alt, pressed and let go with no other key or click between, opens the first menu as F10 does: the
-// toolkit's own way of giving the bar the keys would keep them there after Esc. The arrows, Return and Esc
-// also work on a command of the bar itself. For the application.
+// A lone Alt, pressed and let go with no other key or click between, gives the bar the keys with its first
+// item chosen and its menu shut: the toolkit's own way of doing so would keep them there after Esc has closed
+// a menu. The arrows, Return and Esc then work on the bar. For the application.
 class MenuKeysFilter : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
