@@ -58,10 +58,10 @@ void ReadBackMeshTextures(const Mesh* mesh, const TextureSet& textures) {
 
 Status LoadImageTexture(ImageTexture& target, const Path& path) {
     target = {};
-    const Result<Bytes> file = ReadFile(path);
+    const bool isQzi = HasExtension(path, "QZI");
+    const Result<Bytes> file = ReadFile(path, isQzi ? media::QziFileCheck() : media::ImageFileCheck());
     if (!file)
         return file.Error();
-    const bool isQzi = HasExtension(path, "QZI");
     Result<Image> image = isQzi ? media::DecodeQzi(*file) : media::DecodeImage(*file);
     if (!image)
         return image.Error();

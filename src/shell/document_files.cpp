@@ -22,8 +22,9 @@ namespace qz {
 namespace {
 
 // Reads a document, names it after its file and hands it to `install`.
-bool Load(const Path& path, std::string_view format, const auto& parse, const auto& install) {
-    auto document = ReadDocument(path, format, parse);
+bool Load(const Path& path, std::string_view format, const auto& parse, const FileCheck& check,
+          const auto& install) {
+    auto document = ReadDocument(path, format, parse, check);
     if (!document)
         return false;
     document->name = path.filename();
@@ -72,15 +73,16 @@ void LoadMovieMedia(int index, const MovieItem& item, const Path& movie) {
 }  // namespace
 
 bool LoadQzmFile(int slot, const Path& path) {
-    const Result<Bytes> file = ReadFile(path);
-    if (!Succeeded(file, path) || !Succeeded(ReadQzm(*file, *CurrentScene().polyModels[slot]), path, "QZM"))
+    const Result<Bytes> file = ReadFile(path, QzmCheck());
+    if (!Succeeded(file, path, "QZM") ||
+        !Succeeded(ReadQzm(*file, *CurrentScene().polyModels[slot]), path, "QZM"))
         return false;
     LoadModelSounds(slot, path);
     return true;
 }
 
 bool LoadQzbFile(int slot, const Path& path) {
-    return Load(path, "QZB", ReadQzb, [&](BoneModel2D read) {
+    return Load(path, "QZB", ReadQzb, QzbCheck(), [&](BoneModel2D read) {
         BoneModel2D& model = CreateBoneModel2DSlot(slot, std::move(read));
         model.inUse = true;
         LoadTextures(model, path, [&](int entry, const Path& image) {
@@ -90,7 +92,7 @@ bool LoadQzbFile(int slot, const Path& path) {
 }
 
 bool LoadQzaFile(int slot, const Path& path) {
-    return Load(path, "QZA", ReadQza, [&](Object2D read) {
+    return Load(path, "QZA", ReadQza, QzaCheck(), [&](Object2D read) {
         Object2D& object = CreateObject2DSlot(slot, std::move(read));
         object.shown = true;
         for (int image = 0; image < CountOf(object.images); ++image) {
@@ -103,7 +105,7 @@ bool LoadQzaFile(int slot, const Path& path) {
 }
 
 bool LoadObject3DFile(int slot, const Path& path) {
-    return Load(path, "QZO", ReadQzo, [&](Object3D read) {
+    return Load(path, "QZO", ReadQzo, QzoCheck(), [&](Object3D read) {
         const Object3D& object = CreateObject3DSlot(slot, std::move(read));
         for (int part = 1; part < CountOf(object.parts); ++part) {
             if (object.parts[part].loaded)
@@ -113,7 +115,7 @@ bool LoadObject3DFile(int slot, const Path& path) {
 }
 
 bool LoadObject3DPartModel(int slot, int part, const Path& path) {
-    return Load(path, "QZP", ReadQzpPart, [&](PolyModel read) {
+    return Load(path, "QZP", ReadQzpPart, QzpPartCheck(), [&](PolyModel read) {
         Object3DPart& record = CurrentScene().objects3D[slot]->parts[part];
         record.model = std::move(read);
         record.loaded = true;
@@ -125,7 +127,7 @@ bool LoadObject3DPartModel(int slot, int part, const Path& path) {
 }
 
 bool LoadQzcFile(const Path& path) {
-    return Load(path, "QZC", ReadQzc, [&](CollisionMap read) {
+    return Load(path, "QZC", ReadQzc, QzcCheck(), [&](CollisionMap read) {
         CollisionMap& map = CurrentScene().collisionMap;
         ForEachModelOf(map, [](int slot, std::string_view) { FreePolyModelSlot(slot); });
         map = std::move(read);
@@ -135,7 +137,7 @@ bool LoadQzcFile(const Path& path) {
 }
 
 bool LoadQzvFile(const Path& path) {
-    return Load(path, "QZV", ReadQzv, [&](MovieDocument read) {
+    return Load(path, "QZV", ReadQzv, QzvCheck(), [&](MovieDocument read) {
         StartNewMovie();
         Scene& scene = CurrentScene();
         scene.movie = std::move(read);

@@ -10,11 +10,13 @@ namespace qz {
 
 // What loading and saving any document comes down to. A failure has been shown when these return.
 
-// `parse` turns bytes into a Result. `format` is the file's usual extension, for the messages.
+// `parse` turns bytes into a Result. `format` is the file's usual extension, for the messages. `check` may
+// refuse the file from its start, before the rest is read.
 template <typename Parse>
-auto ReadDocument(const Path& path, std::string_view format, const Parse& parse) {
+auto ReadDocument(const Path& path, std::string_view format, const Parse& parse,
+                  const FileCheck& check = {}) {
     std::optional<std::remove_cvref_t<decltype(*parse(ByteSpan()))>> document;
-    if (const Result<Bytes> file = ReadFile(path); Succeeded(file, path)) {
+    if (const Result<Bytes> file = ReadFile(path, check); Succeeded(file, path, format)) {
         if (auto parsed = parse(*file); Succeeded(parsed, path, format))
             document = *std::move(parsed);
     }
