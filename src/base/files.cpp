@@ -114,6 +114,15 @@ Result<Bytes> Read(const Path& path, size_t limit, bool mayCut, const FileCheck&
 
 }  // namespace
 
+std::optional<FileIdentity> IdentifyFile(const Path& path) {
+    struct stat status {};
+    if (path.empty() || stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    constexpr int64_t kNanoseconds = 1'000'000'000;
+    return FileIdentity{status.st_dev, status.st_ino, static_cast<uint64_t>(status.st_size),
+                        status.st_mtim.tv_sec * kNanoseconds + status.st_mtim.tv_nsec};
+}
+
 Result<Bytes> ReadFile(const Path& path, const FileCheck& check) {
     return Read(path, kMaxFileBytes, false, check);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "base/bytes.h"
 #include "base/paths.h"
@@ -18,6 +19,19 @@ struct FileCheck {
     size_t headBytes = 0;
     std::function<Status(ByteSpan head, uint64_t fileBytes)> accepts;
 };
+
+// Tells one file from another whatever it is called, and from what it held before it was written again.
+struct FileIdentity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    uint64_t size = 0;
+    int64_t modified = 0;  // Nanoseconds.
+
+    auto operator<=>(const FileIdentity&) const = default;
+};
+
+// Nothing for what is not a regular file.
+std::optional<FileIdentity> IdentifyFile(const Path& path);
 
 // Reads regular files only, so a pipe or a device can't hang the program.
 Result<Bytes> ReadFile(const Path& path, const FileCheck& check = {});

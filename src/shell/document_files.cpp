@@ -60,8 +60,8 @@ void LoadMovieSounds(const std::vector<MovieSound>& sounds, const Path& movie) {
 
 void LoadMovieMedia(int index, const MovieItem& item, const Path& movie) {
     const Path path = MovieFileOf(movie, item.folder, item.fileName);
-    if (item.kind == MOVIE_ITEM_IMAGE && !LoadImageSlot(ImageHandles()[index], path))
-        ShowFileError({FileFault::CANNOT_OPEN}, path);
+    if (item.kind == MOVIE_ITEM_IMAGE)
+        ShowPictureError(LoadImageSlot(ImageHandles()[index], path), path);
     else if (item.kind == MOVIE_ITEM_QZA && index < kObject2DSlotCount)
         LoadQzaFile(index, path);
     else if (item.kind == MOVIE_ITEM_QZB)
@@ -96,8 +96,8 @@ bool LoadQzaFile(int slot, const Path& path) {
         Object2D& object = CreateObject2DSlot(slot, std::move(read));
         object.shown = true;
         for (int image = 0; image < CountOf(object.images); ++image) {
-            std::ignore =
-                LoadObject2DImage(CurrentScene(), slot, image, FileNamedBy(path, object.images[image].name));
+            const Path picture = FileNamedBy(path, object.images[image].name);
+            ReportWantOfMemory(LoadObject2DImage(CurrentScene(), slot, image, picture), picture);
             if (!StoresPivots(object))
                 CenterObject2DImagePivot(object.images[image]);
         }
