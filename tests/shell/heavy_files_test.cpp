@@ -1,4 +1,7 @@
+#include <sys/wait.h>
+
 #include "app/command_table.h"
+#include "base/format.h"
 #include "model/formats/qzo.h"
 #include "render/image_slots.h"
 #include "render/render_state.h"
@@ -119,6 +122,21 @@ TEST_F(DocumentFiles, RunningOutOfMemoryRefusesTheLoadWithAMessageAndKeepsWhatWa
     EXPECT_EQ(CurrentPolyModel()->name, "kept.QZP");
     RunCommand(NEW_POLY_MODEL);
     EXPECT_TRUE(CurrentPolyModel());
+}
+
+TEST_F(DocumentFiles, TheStartRemovesWhatKilledCapturesAndSettingsLeft) {
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string left = Format(".quazibo-%d-0.tmp", gone);
+    const Path recording = folder.Put(left, std::string(1000, 'r'));
+    const Path settings = folder.Put("Data/System/" + left, "s");
+
+    Restart();
+    EXPECT_FALSE(exists(recording));
+    EXPECT_FALSE(exists(settings));
 }
 
 }  // namespace
