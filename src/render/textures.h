@@ -56,7 +56,7 @@ struct TextureTables {
     std::array<std::shared_ptr<const Image>, kMaxTextures> previews;  // Entries of one picture share one.
     // Every picture that is held, by its file and whether it was read as QZI.
     std::map<std::pair<FileIdentity, bool>, std::weak_ptr<const DevicePicture>> shared;
-    uint64_t budget = kPictureBudgetBytes;
+    uint64_t budget = kPictureBudgetBytes;  // Less only where a test wants to reach it with small pictures.
 };
 
 TextureSet& PolyModelTextures(int slot);

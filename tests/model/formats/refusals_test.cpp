@@ -123,8 +123,16 @@ TEST(NativeFiles, AFileThatItsHeaderRefusesIsNotReadWhole) {
             LargestAllocationOf([&] { refusal = ErrorOf(ReadFile(file, check)); });
         EXPECT_EQ(refusal, error);
         if (largest) {
+            RecordProperty(name.string() + "LargestAllocation", std::to_string(*largest));
             EXPECT_LT(*largest, size_t{1} << 20);
         }
+    }
+    // What a header accepts is read whole, and the watch sees it.
+    const Path accepted = SparseFile(folder, "a.QZP", SampleQzp(), 2 << 20);
+    const std::optional<size_t> largest =
+        LargestAllocationOf([&] { EXPECT_TRUE(ReadFile(accepted, QzpCheck())); });
+    if (largest) {
+        EXPECT_GE(*largest, size_t{2} << 20);
     }
 }
 
