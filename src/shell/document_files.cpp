@@ -73,9 +73,12 @@ void LoadMovieMedia(int index, const MovieItem& item, const Path& movie) {
 }  // namespace
 
 bool LoadQzmFile(int slot, const Path& path) {
-    const Result<Bytes> file = ReadFile(path, QzmCheck());
-    if (!Succeeded(file, path, "QZM") ||
-        !Succeeded(ReadQzm(*file, *CurrentScene().polyModels[slot]), path, "QZM"))
+    // The lists replace the model's only once they are whole, so running out of memory leaves them.
+    const Status read = RefusedWhenOutOfMemory([&]() -> Status {
+        const Result<Bytes> file = ReadFile(path, QzmCheck());
+        return file ? ReadQzm(*file, *CurrentScene().polyModels[slot]) : Status(file.Error());
+    });
+    if (!Succeeded(read, path, "QZM"))
         return false;
     LoadModelSounds(slot, path);
     return true;
