@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <array>
-#include <cctype>
+#include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/big_endian.h"
@@ -85,25 +87,38 @@ std::optional<StatedSize> JpegSize(ByteSpan head) {
     return std::nullopt;
 }
 
-// The magic, then the width and the height as decimal text, with blanks and comments between.
+// Words of text, apart at blanks and line ends, with comments from '#' to the line's end before them: the
+// magic, the width and the height. The decoder keeps 31 letters of a word and drops the one after them.
 std::optional<StatedSize> PpmSize(ByteSpan head) {
+    constexpr size_t kMostLetters = 31;
     const std::string_view text = AsText(head);
-    size_t at = 2;
-    std::array<int64_t, 2> sides{};
-    for (int64_t& side : sides) {
-        while (at < text.size() && (std::isspace(static_cast<unsigned char>(text[at])) || text[at] == '#')) {
-            if (text[at] == '#')
-                at = std::min(text.find('\n', at), text.size());
-            else
-                ++at;
+    const auto isSpace = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+    size_t at = 0;
+    std::array<std::string, 3> words;
+    for (std::string& word : words) {
+        char c = ' ';
+        while (at < text.size()) {
+            c = text[at++];
+            if (c == '#') {
+                while (c != '\n' && at < text.size())
+                    c = text[at++];
+            } else if (!isSpace(c)) {
+                break;
+            }
         }
-        const size_t start = at;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && side <= kMaxImageSide)
-            side = side * 10 + (text[at++] - '0');
-        if (at == start || at == text.size())
-            return std::nullopt;
+        while (at < text.size() && !isSpace(c) && word.size() < kMostLetters) {
+            word += c;
+            c = text[at++];
+        }
+        if (at >= text.size())
+            return std::nullopt;  // The rest of the file might have made the word longer.
     }
-    return StatedSize{sides[0], sides[1]};
+    // As atoi reads it, which is how the decoder does: a number too large for a long is the largest long, and
+    // then only its low 32 bits count.
+    const auto number = [](const std::string& word) -> int64_t {
+        return static_cast<int32_t>(std::strtol(word.c_str(), nullptr, 10));
+    };
+    return StatedSize{number(words[1]), number(words[2])};
 }
 
 constexpr struct {
@@ -122,8 +137,9 @@ std::optional<StatedSize> StatedSizeOf(ByteSpan head) {
     return MayBeTga(head) ? TgaSize(head) : std::nullopt;
 }
 
+// Only what is certainly too large: other faults, the decoder tells from the whole file.
 Status Refusing(const std::optional<StatedSize>& size) {
-    if (size && !IsAcceptedSize(size->width, size->height))
+    if (size && (size->width > kMaxImageSide || size->height > kMaxImageSide))
         return FileError{FileFault::DAMAGED};
     return {};
 }

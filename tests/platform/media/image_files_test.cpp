@@ -66,13 +66,24 @@ TEST(ImageFiles, TheHeaderAloneRefusesAPictureLargerThanAnyThatIsRead) {
     for (const auto encode : {EncodeBmp, EncodePng, +[](const Image& image) { return EncodeJpeg(image); }}) {
         EXPECT_TRUE(Accepts(ImageFileCheck(), encode(Image({kMaxImageSide, 1}))));
         EXPECT_FALSE(Accepts(ImageFileCheck(), encode(Image({1, kMaxImageSide + 1}))));
+        EXPECT_FALSE(Accepts(ImageFileCheck(), encode(Image({kMaxImageSide + 1, 1}))));
     }
+
+    const ByteSpan ppm = AsBytes("P6x#y\n# a comment\n 9000 1\n255\n");
+    EXPECT_FALSE(Accepts(ImageFileCheck(), ppm));
+    // The decoder takes the magic to end at the first blank, and reads this as a picture of 1 x 2.
+    const ByteSpan glued = AsBytes("P60#ment;\n1 2\n\f127\n\f127\xFF\xC2");
+    ASSERT_TRUE(DecodeImage(glued));
+    EXPECT_TRUE(Accepts(ImageFileCheck(), glued));
+    EXPECT_TRUE(Accepts(ImageFileCheck(), AsBytes("P6x#y\n4294967297 1\n255\n")))
+        << "1 x 1, as atoi reads it";
 
     EXPECT_TRUE(Accepts(QziFileCheck(), SampleQzi()));
     EXPECT_TRUE(Accepts(QziFileCheck(), SampleQzi(), kMostQziBytes));
     EXPECT_FALSE(Accepts(QziFileCheck(), SampleQzi(), kMostQziBytes + 1)) << "more than the largest picture";
-    for (const Size size : {Size{0, 2}, Size{3, -1}, Size{kMaxImageSide + 1, 1}, Size{1 << 30, 1 << 30}})
+    for (const Size size : {Size{1, kMaxImageSide + 1}, Size{kMaxImageSide + 1, 1}, Size{1 << 30, 1 << 30}})
         EXPECT_FALSE(Accepts(QziFileCheck(), SampleQzi(size))) << size.width << " x " << size.height;
+    EXPECT_TRUE(Accepts(QziFileCheck(), SampleQzi({0, -1}))) << "the decoder refuses it, from the whole file";
 }
 
 TEST(ImageFiles, QziPixelsThatAreMissingAreTransparent) {
