@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "base/bytes.h"
 #include "base/paths.h"
@@ -27,7 +28,11 @@ struct FileIdentity {
     uint64_t size = 0;
     int64_t modified = 0;  // Nanoseconds.
 
-    auto operator<=>(const FileIdentity&) const = default;
+    bool operator==(const FileIdentity&) const = default;
+    bool operator<(const FileIdentity& other) const {
+        return std::tie(device, inode, size, modified) <
+               std::tie(other.device, other.inode, other.size, other.modified);
+    }
 };
 
 // Nothing for what is not a regular file.
