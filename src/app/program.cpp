@@ -6,6 +6,7 @@
 #include "app/idle_pass.h"
 #include "app/input_routing.h"
 #include "app/mode_switch.h"
+#include "base/files.h"
 #include "platform/ui/common_dialogs.h"
 #include "render/clip.h"
 #include "render/fade.h"
@@ -51,6 +52,10 @@ void StartUpShell(const Path& startFolder) {
                .command = RunCommand,
                .quit = Quit};
     Folders() = FindFolders(startFolder);
+    // Captures and the settings are written here, and a recording that was killed may have left its
+    // temporary.
+    for (const Path& folder : {Folders().base, Folders().data, SystemFile("")})
+        RemoveStaleTemporaries(folder);
     CreateMainWindow();
     CreateObject3DSlot(0);
     // First, so that the menu bar is there when the windows are laid out below it.

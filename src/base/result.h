@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +22,8 @@ enum class FileFault {
     DAMAGED,
     CANNOT_WRITE,
     UNSTORABLE_NAME,
+    OVER_PICTURE_BUDGET,  // The pictures held and this one would take more memory than they may.
+    OUT_OF_MEMORY,
 };
 
 struct FileError {
@@ -63,5 +66,15 @@ public:
 private:
     std::optional<FileError> error_;
 };
+
+// Running out of memory while something loads refuses it, and leaves what was held before as it was.
+template <typename Load>
+auto RefusedWhenOutOfMemory(const Load& load) -> decltype(load()) {
+    try {
+        return load();
+    } catch (const std::bad_alloc&) {
+        return FileError{FileFault::OUT_OF_MEMORY};
+    }
+}
 
 }  // namespace qz

@@ -10,12 +10,14 @@ namespace qz {
 
 inline constexpr int kMaxMotions = 100;
 inline constexpr int kMaxSounds = 100;
+// The longest motion that the motion lists take: five minutes, as for a movie.
+inline constexpr int kMaxMotionLength = 18000;
 
 struct MotionInfo {
     bool used = false;
     int32_t reserved = 0;
     std::string name;
-    int length = 60;  // In frames of 1/60 s. It may be anything, 0 and negative too.
+    int length = 60;  // In frames of 1/60 s, 0 to kMaxMotionLength.
 
     bool operator==(const MotionInfo&) const = default;
 };

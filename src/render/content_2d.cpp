@@ -45,12 +45,12 @@ void DrawObject2D(const Object2D& object, const TextureSet& textures) {
     for (int part = 1; part < CountOf(object.parts); ++part) {
         const PartPose2D& pose = object.poses[part];
         const int number = pose.keyed.image;
-        if (!pose.keyed.visible || !IsIndexOf(number, object.images) || !textures[number].texture)
+        if (!pose.keyed.visible || !IsIndexOf(number, object.images) || !textures[number].Texture())
             continue;
         const Object2DImage& image = object.images[number];
         const Vec2 pivot{static_cast<float>(image.pivot.x), static_cast<float>(image.pivot.y)};
-        DrawScreenImage(textures[number].texture, PlaceImage(image.size, pivot, pose.matrix, object.position),
-                        pose.keyed.color);
+        DrawScreenImage(textures[number].Texture(),
+                        PlaceImage(image.size, pivot, pose.matrix, object.position), pose.keyed.color);
     }
 }
 

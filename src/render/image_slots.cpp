@@ -63,12 +63,12 @@ void DrawImageSlotTinted(const ImageHandle& handle, Point position, Rgba color) 
 
 void DrawImageSlotCorners(const ImageHandle& handle, const std::array<Point, 4>& corners, Rgba color) {
     if (const ImageTexture* image = ImageIn(handle.slot))
-        DrawScreenImage(image->texture, corners, color);
+        DrawScreenImage(image->Texture(), corners, color);
 }
 
 void BindImageSlotTexture(int slot) {
     const ImageTexture* image = ImageIn(slot);
-    Rendering().pass.pen.texture = image ? &image->texture : nullptr;
+    Rendering().pass.pen.texture = image ? &image->Texture() : nullptr;
 }
 
 }  // namespace qz

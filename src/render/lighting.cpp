@@ -42,9 +42,7 @@ void SetShadowColor(LightColor color, float alpha) {
 }
 
 Status EnableToonShader(const Path& rampImage) {
-    ImageTexture ramp;
-    Status status = LoadImageTexture(ramp, rampImage);
-    Rendering().light.toonRamp = std::move(ramp.texture);
+    Status status = LoadImageTexture(Rendering().light.toonRamp.emplace(), rampImage);
     return status;
 }
 

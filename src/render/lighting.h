@@ -6,6 +6,7 @@
 #include "base/result.h"
 #include "model/vectors.h"
 #include "platform/gpu/drawing.h"
+#include "render/textures.h"
 
 namespace qz {
 
@@ -23,7 +24,7 @@ struct SceneLight {
     LightColor ambient{0.125f, 0.125f, 0.125f};
     Rgba clearColor{0, 0, 0};
     Rgba shadowColor{0, 0, 0, 127};
-    std::optional<gpu::Texture> toonRamp;  // Present while the toon shader is active.
+    std::optional<ImageTexture> toonRamp;  // Present while the toon shader is active.
 };
 
 // These take effect with the next frame.

@@ -145,8 +145,8 @@ gpu::State GroupState(const ModelInstance& instance, const PolyGroup& group, boo
 gpu::State ShadedGroupState(const ModelInstance& instance, const PolyGroup& group,
                             const ModelDisplay& display) {
     gpu::State state = GroupState(instance, group, display.texturedWeights);
-    if (const std::optional<gpu::Texture>& ramp = Rendering().light.toonRamp) {
-        state.texture = &*ramp;
+    if (const std::optional<ImageTexture>& ramp = Rendering().light.toonRamp) {
+        state.texture = &ramp->Texture();
         state.uvFromNormal = true;
     } else {
         state.lit = display.lighting && instance.shape.Model().draw.lighting;

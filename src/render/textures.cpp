@@ -16,9 +16,12 @@ int QziTextureSide(int side) {
     return side < kLargestRoundedSide ? static_cast<int>(std::bit_ceil<unsigned>(side)) : side;
 }
 
+Size QziTextureSize(Size image) {
+    return {QziTextureSide(image.width), QziTextureSide(image.height)};
+}
+
 gpu::Texture MakeQziTexture(const Image& image) {
-    const Size size{QziTextureSide(image.size.width), QziTextureSide(image.size.height)};
-    return {media::ResampleNearest(image, size), gpu::Texture::Levels::ONE};
+    return {media::ResampleNearest(image, QziTextureSize(image.size)), gpu::Texture::Levels::ONE};
 }
 
 gpu::Texture MakeKeyedTexture(Image& image) {
@@ -28,7 +31,7 @@ gpu::Texture MakeKeyedTexture(Image& image) {
 
 // Undoes the enlarging of a QZI image: each texel goes back to the pixel that it came from.
 Image ReadBack(const ImageTexture& source) {
-    const Image texels = source.texture.Read();
+    const Image texels = source.Texture().Read();
     Image image(source.imageSize);
     for (int y = 0; y < texels.size.height; ++y) {
         const int row = y * image.size.height / texels.size.height;
@@ -36,6 +39,27 @@ Image ReadBack(const ImageTexture& source) {
             image.At(x * image.size.width / texels.size.width, row) = texels.At(x, y);
     }
     return image;
+}
+
+Result<std::shared_ptr<const DevicePicture>> ReadPicture(const Path& path, bool isQzi) {
+    const Result<Bytes> file = ReadFile(path, isQzi ? media::QziFileCheck() : media::ImageFileCheck());
+    if (!file)
+        return file.Error();
+    Result<Image> image = isQzi ? media::DecodeQzi(*file) : media::DecodeImage(*file);
+    if (!image)
+        return image.Error();
+
+    auto picture = std::make_shared<DevicePicture>();
+    picture->imageSize = image->size;
+    const Size size = isQzi ? QziTextureSize(image->size) : image->size;
+    const uint64_t bytes =
+        uint64_t{4} * static_cast<uint64_t>(size.width) * static_cast<uint64_t>(size.height);
+    if (PictureBytesHeld() + bytes > Rendering().textures.budget)
+        return FileError{FileFault::OVER_PICTURE_BUDGET};
+    picture->texture = isQzi ? MakeQziTexture(*image) : MakeKeyedTexture(*image);
+    if (!picture->texture)
+        return FileError{FileFault::CANNOT_OPEN};
+    return std::shared_ptr<const DevicePicture>(std::move(picture));
 }
 
 Status LoadMeshTexture(Mesh& mesh, TextureSet& textures, int entry, const Path& path) {
@@ -48,28 +72,63 @@ Status LoadMeshTexture(Mesh& mesh, TextureSet& textures, int entry, const Path& 
 }
 
 void ReadBackMeshTextures(const Mesh* mesh, const TextureSet& textures) {
+    auto& previews = Rendering().textures.previews;
     for (int entry = 0; entry < kMaxTextures; ++entry) {
-        const bool used = mesh && IsIndexOf(entry, mesh->textures) && mesh->textures[entry].used;
-        Rendering().textures.previews[entry] = used ? ReadBack(textures[entry]) : Image();
+        previews[entry] = nullptr;
+        if (!mesh || !IsIndexOf(entry, mesh->textures) || !mesh->textures[entry].used)
+            continue;
+        const ImageTexture& texture = textures[entry];
+        int earlier = 0;
+        while (earlier < entry && !(texture.picture && textures[earlier].picture == texture.picture))
+            ++earlier;
+        previews[entry] = earlier < entry && previews[earlier]
+                              ? previews[earlier]
+                              : std::make_shared<const Image>(ReadBack(texture));
     }
 }
 
 }  // namespace
 
+uint64_t DevicePicture::Bytes() const {
+    const Size size = texture.PixelSize();
+    return uint64_t{4} * static_cast<uint64_t>(size.width) * static_cast<uint64_t>(size.height);
+}
+
+const gpu::Texture& ImageTexture::Texture() const {
+    static const gpu::Texture kNone;
+    return picture ? picture->texture : kNone;
+}
+
+uint64_t PictureBytesHeld() {
+    uint64_t bytes = 0;
+    for (const auto& [file, held] : Rendering().textures.shared) {
+        if (const std::shared_ptr<const DevicePicture> picture = held.lock())
+            bytes += picture->Bytes();
+    }
+    return bytes;
+}
+
 Status LoadImageTexture(ImageTexture& target, const Path& path) {
     target = {};
-    const Result<Bytes> file = ReadFile(path);
-    if (!file)
-        return file.Error();
     const bool isQzi = HasExtension(path, "QZI");
-    Result<Image> image = isQzi ? media::DecodeQzi(*file) : media::DecodeImage(*file);
-    if (!image)
-        return image.Error();
-
-    gpu::Texture texture = isQzi ? MakeQziTexture(*image) : MakeKeyedTexture(*image);
-    if (!texture)
-        return FileError{FileFault::CANNOT_OPEN};
-    target = {std::move(texture), image->size, path};
+    auto& shared = Rendering().textures.shared;
+    std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
+    const std::optional<FileIdentity> identity = IdentifyFile(path);
+    if (identity) {
+        if (auto held = shared.find({*identity, isQzi}); held != shared.end()) {
+            target.picture = held->second.lock();
+            target.imageSize = target.picture->imageSize;
+            target.file = path;
+            return {};
+        }
+    }
+    Result<std::shared_ptr<const DevicePicture>> picture =
+        RefusedWhenOutOfMemory([&] { return ReadPicture(path, isQzi); });
+    if (!picture)
+        return picture.Error();
+    target = {*picture, (*picture)->imageSize, path};
+    if (identity)
+        shared[{*identity, isQzi}] = *picture;
     return {};
 }
 
@@ -91,7 +150,7 @@ TextureSet& Object3DPartTextures(int slot, int part) {
 
 const gpu::Texture* TextureOf(const Mesh& mesh, const PolyGroup& group, const TextureSet& textures) {
     const int entry = TextureIndexOf(mesh, group);
-    return entry > 0 ? &textures[entry].texture : nullptr;
+    return entry > 0 ? &textures[entry].Texture() : nullptr;
 }
 
 Status LoadPolyModelTexture(Scene& scene, int slot, int entry, const Path& path) {
@@ -142,7 +201,7 @@ void ReadBackBoneModel2DTexturePixels(const Scene& scene, int slot) {
 const Image& TexturePreviewPixels(int entry) {
     static const Image kNone;
     const auto& previews = Rendering().textures.previews;
-    return IsIndexOf(entry, previews) ? previews[entry] : kNone;
+    return IsIndexOf(entry, previews) && previews[entry] ? *previews[entry] : kNone;
 }
 
 Image CaptureObject2DImagePixels(int slot, int image) {

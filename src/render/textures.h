@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <memory>
 
+#include "base/files.h"
 #include "base/paths.h"
 #include "base/result.h"
 #include "model/scene.h"
@@ -9,19 +12,38 @@
 
 namespace qz {
 
+// What the pictures on the device may take in all: four of the largest, and room for the editors besides.
+inline constexpr uint64_t kPictureBudgetBytes = uint64_t{1} << 30;
+
 // An image file on the device. The texture may be larger than the image was.
-struct ImageTexture {
+struct DevicePicture {
     gpu::Texture texture;
     Size imageSize;
+
+    uint64_t Bytes() const;
+};
+
+// One holder of a picture. Every holder of the same file, loaded in the same way, shares one picture, which
+// lasts while any of them holds it.
+struct ImageTexture {
+    std::shared_ptr<const DevicePicture> picture;
+    Size imageSize;
     Path file;
+
+    // An empty texture, which draws plain white, when there is no picture.
+    const gpu::Texture& Texture() const;
 };
 
 // The size that an image which could not be loaded is taken to have.
 inline constexpr Size kMissingImageSize{32, 32};
 
 // Reads any format of the platform layer, in which opaque black becomes transparent, or a QZI file, which has
-// alpha of its own. A failure leaves the target empty.
+// alpha of its own. A failure leaves the target empty. So does a picture that would take the pictures held
+// past their budget, and running out of memory.
 Status LoadImageTexture(ImageTexture& target, const Path& path);
+
+// What the pictures held now take, each counted once.
+uint64_t PictureBytesHeld();
 
 // The textures of one record, by the numbers of its entries. Assigning {} drops them.
 using TextureSet = std::array<ImageTexture, kMaxTextures>;
@@ -31,7 +53,10 @@ struct TextureTables {
     std::array<TextureSet, kBoneModel2DSlotCount> boneModels2D;
     std::array<TextureSet, kObject2DSlotCount> objects2D;
     std::array<std::array<TextureSet, kMaxObject3DParts>, kObject3DSlotCount> object3DParts;
-    std::array<Image, kMaxTextures> previews;
+    std::array<std::shared_ptr<const Image>, kMaxTextures> previews;  // Entries of one picture share one.
+    // Every picture that is held, by its file and whether it was read as QZI.
+    std::map<std::pair<FileIdentity, bool>, std::weak_ptr<const DevicePicture>> shared;
+    uint64_t budget = kPictureBudgetBytes;  // Less only where a test wants to reach it with small pictures.
 };
 
 TextureSet& PolyModelTextures(int slot);

@@ -50,6 +50,13 @@ std::string DescribeFileError(const FileError& error, std::string_view fileName,
         return Format("%s ( Ver %2.3f )\nこのバージョンには、対応していません。", fileName, version);
     case FileFault::DAMAGED:
         return Format("%s は、ファイルが壊れているので\n読み込むことができません。", fileName);
+    case FileFault::OVER_PICTURE_BUDGET:
+        return Format(
+            "%s は、画像が大きすぎるので\n読み込むことができません。\n"
+            "ほかの画像を閉じてから、読み込んで下さい。",
+            fileName);
+    case FileFault::OUT_OF_MEMORY:
+        return Format("%s は、メモリが足りないので\n読み込むことができません。", fileName);
     case FileFault::CANNOT_WRITE:
         return Format("%s を保存することができませんでした。", fileName);
     case FileFault::UNSTORABLE_NAME:

@@ -23,8 +23,9 @@ namespace qz {
 namespace {
 
 // Reads a document, names it after its file and hands it to `install`.
-bool Load(const Path& path, std::string_view format, const auto& parse, const auto& install) {
-    auto document = ReadDocument(path, format, parse);
+bool Load(const Path& path, std::string_view format, const auto& parse, const FileCheck& check,
+          const auto& install) {
+    auto document = ReadDocument(path, format, parse, check);
     if (!document)
         return false;
     document->name = path.filename();
@@ -60,8 +61,8 @@ void LoadMovieSounds(const std::vector<MovieSound>& sounds, const Path& movie) {
 
 void LoadMovieMedia(int index, const MovieItem& item, const Path& movie) {
     const Path path = MovieFileOf(movie, item.folder, item.fileName);
-    if (item.kind == MOVIE_ITEM_IMAGE && !LoadImageSlot(ImageHandles()[index], path))
-        ShowFileError({FileFault::CANNOT_OPEN}, path);
+    if (item.kind == MOVIE_ITEM_IMAGE)
+        ShowPictureError(LoadImageSlot(ImageHandles()[index], path), path);
     else if (item.kind == MOVIE_ITEM_QZA && index < kObject2DSlotCount)
         LoadQzaFile(index, path);
     else if (item.kind == MOVIE_ITEM_QZB)
@@ -73,15 +74,19 @@ void LoadMovieMedia(int index, const MovieItem& item, const Path& movie) {
 }  // namespace
 
 bool LoadQzmFile(int slot, const Path& path) {
-    const Result<Bytes> file = ReadFile(path);
-    if (!Succeeded(file, path) || !Succeeded(ReadQzm(*file, *CurrentScene().polyModels[slot]), path, "QZM"))
+    // The lists replace the model's only once they are whole, so running out of memory leaves them.
+    const Status read = RefusedWhenOutOfMemory([&]() -> Status {
+        const Result<Bytes> file = ReadFile(path, QzmCheck());
+        return file ? ReadQzm(*file, *CurrentScene().polyModels[slot]) : Status(file.Error());
+    });
+    if (!Succeeded(read, path, "QZM"))
         return false;
     LoadModelSounds(slot, path);
     return true;
 }
 
 bool LoadQzbFile(int slot, const Path& path) {
-    return Load(path, "QZB", ReadQzb, [&](BoneModel2D read) {
+    return Load(path, "QZB", ReadQzb, QzbCheck(), [&](BoneModel2D read) {
         BoneModel2D& model = CreateBoneModel2DSlot(slot, std::move(read));
         model.inUse = true;
         LoadTextures(model, path, [&](int entry, const Path& image) {
@@ -91,12 +96,12 @@ bool LoadQzbFile(int slot, const Path& path) {
 }
 
 bool LoadQzaFile(int slot, const Path& path) {
-    return Load(path, "QZA", ReadQza, [&](Object2D read) {
+    return Load(path, "QZA", ReadQza, QzaCheck(), [&](Object2D read) {
         Object2D& object = CreateObject2DSlot(slot, std::move(read));
         object.shown = true;
         for (int image = 0; image < CountOf(object.images); ++image) {
-            std::ignore =
-                LoadObject2DImage(CurrentScene(), slot, image, FileNamedBy(path, object.images[image].name));
+            const Path picture = FileNamedBy(path, object.images[image].name);
+            ReportWantOfMemory(LoadObject2DImage(CurrentScene(), slot, image, picture), picture);
             if (!StoresPivots(object))
                 CenterObject2DImagePivot(object.images[image]);
         }
@@ -106,7 +111,7 @@ bool LoadQzaFile(int slot, const Path& path) {
 }
 
 bool LoadObject3DFile(int slot, const Path& path) {
-    return Load(path, "QZO", ReadQzo, [&](Object3D read) {
+    return Load(path, "QZO", ReadQzo, QzoCheck(), [&](Object3D read) {
         const Object3D& object = CreateObject3DSlot(slot, std::move(read));
         for (int part = 1; part < CountOf(object.parts); ++part) {
             if (object.parts[part].loaded)
@@ -116,7 +121,7 @@ bool LoadObject3DFile(int slot, const Path& path) {
 }
 
 bool LoadObject3DPartModel(int slot, int part, const Path& path) {
-    return Load(path, "QZP", ReadQzpPart, [&](PolyModel read) {
+    return Load(path, "QZP", ReadQzpPart, QzpPartCheck(), [&](PolyModel read) {
         Object3DPart& record = CurrentScene().objects3D[slot]->parts[part];
         record.model = std::move(read);
         record.loaded = true;
@@ -128,7 +133,7 @@ bool LoadObject3DPartModel(int slot, int part, const Path& path) {
 }
 
 bool LoadQzcFile(const Path& path) {
-    return Load(path, "QZC", ReadQzc, [&](CollisionMap read) {
+    return Load(path, "QZC", ReadQzc, QzcCheck(), [&](CollisionMap read) {
         CollisionMap& map = CurrentScene().collisionMap;
         ForEachModelOf(map, [](int slot, std::string_view) { FreePolyModelSlot(slot); });
         map = std::move(read);
@@ -139,7 +144,7 @@ bool LoadQzcFile(const Path& path) {
 }
 
 bool LoadQzvFile(const Path& path) {
-    return Load(path, "QZV", ReadQzv, [&](MovieDocument read) {
+    return Load(path, "QZV", ReadQzv, QzvCheck(), [&](MovieDocument read) {
         StartNewMovie();
         Scene& scene = CurrentScene();
         scene.movie = std::move(read);

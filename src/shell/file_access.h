@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "base/files.h"
 #include "model/mesh.h"
@@ -10,15 +12,41 @@ namespace qz {
 
 // What loading and saving any document comes down to. A failure has been shown when these return.
 
-// `parse` turns bytes into a Result. `format` is the file's usual extension, for the messages.
+// `parse` turns bytes into a Result. `format` is the file's usual extension, for the messages. `check` may
+// refuse the file from its start, before the rest is read.
 template <typename Parse>
-auto ReadDocument(const Path& path, std::string_view format, const Parse& parse) {
-    std::optional<std::remove_cvref_t<decltype(*parse(ByteSpan()))>> document;
-    if (const Result<Bytes> file = ReadFile(path); Succeeded(file, path)) {
-        if (auto parsed = parse(*file); Succeeded(parsed, path, format))
-            document = *std::move(parsed);
-    }
+auto ReadDocument(const Path& path, std::string_view format, const Parse& parse,
+                  const FileCheck& check = {}) {
+    using Document = std::remove_cvref_t<decltype(*parse(ByteSpan()))>;
+    std::optional<Document> document;
+    Result<Document> read = RefusedWhenOutOfMemory([&]() -> Result<Document> {
+        const Result<Bytes> file = ReadFile(path, check);
+        if (!file)
+            return file.Error();
+        return parse(*file);
+    });
+    if (Succeeded(read, path, format))
+        document = *std::move(read);
     return document;
+}
+
+// Most pictures that can't be loaded are drawn as none, without a message: what shows them is of use all the
+// same. One that there is no memory for is reported, as the user can make room.
+inline bool IsForWantOfMemory(const Status& loaded) {
+    using enum FileFault;
+    return !loaded && (loaded.Error().fault == OVER_PICTURE_BUDGET || loaded.Error().fault == OUT_OF_MEMORY);
+}
+
+inline void ReportWantOfMemory(const Status& loaded, const Path& picture) {
+    if (IsForWantOfMemory(loaded))
+        ShowFileError(loaded.Error(), picture);
+}
+
+// Where any failure is reported: for want of memory as such, and otherwise as a file that can't be opened.
+inline void ShowPictureError(const Status& loaded, const Path& picture) {
+    if (!loaded)
+        ShowFileError(IsForWantOfMemory(loaded) ? loaded.Error() : FileError{FileFault::CANNOT_OPEN},
+                      picture);
 }
 
 inline bool SaveDocument(const Path& path, std::string_view format, const Result<Bytes>& content) {
@@ -31,12 +59,19 @@ inline Path FileNamedBy(const Path& document, std::string_view storedName) {
     return FindStoredFile(folder, storedName).value_or(folder / storedName);
 }
 
-// Calls `load` with the number and the file of each texture that the mesh has. One that can't be loaded is
-// drawn as none, without a message: the model is of use all the same.
+// Calls `load` with the number and the file of each texture that the mesh has. A picture that is refused for
+// want of memory is reported once, however many entries name it.
 void LoadTextures(const Mesh& mesh, const Path& document, const auto& load) {
+    std::vector<Path> reported;
     for (int entry = 0; entry < CountOf(mesh.textures); ++entry) {
-        if (mesh.textures[entry].used)
-            std::ignore = load(entry, FileNamedBy(document, mesh.textures[entry].name));
+        if (!mesh.textures[entry].used)
+            continue;
+        const Path picture = FileNamedBy(document, mesh.textures[entry].name);
+        if (const Status loaded = load(entry, picture);
+            IsForWantOfMemory(loaded) && std::ranges::find(reported, picture) == reported.end()) {
+            ReportWantOfMemory(loaded, picture);
+            reported.push_back(picture);
+        }
     }
 }
 

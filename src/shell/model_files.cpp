@@ -23,7 +23,7 @@ namespace qz {
 namespace {
 
 std::optional<PolyModel> ReadNative(const Path& path, std::string_view format) {
-    auto file = ReadDocument(path, format, ReadQzp);
+    auto file = ReadDocument(path, format, ReadQzp, QzpCheck());
     if (!file)
         return std::nullopt;
     file->model.name = path.filename();
@@ -51,7 +51,7 @@ std::optional<PolyModel> ReadForeign(const Path& path, std::string_view format) 
 // This format counts its UVs in pixels of the textures.
 std::optional<PolyModel> ReadMx(const Path& path, std::string_view format) {
     const auto sizeOf = [&](const std::string& texture) {
-        const Result<Bytes> file = ReadFile(FileNamedBy(path, texture));
+        const Result<Bytes> file = ReadFile(FileNamedBy(path, texture), media::ImageFileCheck());
         const Result<Image> image = file ? media::DecodeImage(*file) : file.Error();
         return image ? image->size : Size{};
     };

@@ -38,7 +38,7 @@ void StoreFields(const ui::Dialog& dialog, auto& document) {
     // A file keeps neither the name nor the length of a motion that is not in use.
     motion.used = true;
     motion.name = CutToField(dialog.Text(NAME), kShortField);
-    motion.length = ParseInt(dialog.Text(LENGTH));
+    motion.length = std::clamp(ParseInt(dialog.Text(LENGTH)), 0, kMaxMotionLength);
 }
 
 void AddMotion(const ui::Dialog& dialog, auto& document) {

@@ -3,6 +3,7 @@
 #include "render/primitives.h"
 #include "resources/messages.h"
 #include "resources/view_window.h"
+#include "shell/file_access.h"
 #include "shell/file_dialogs.h"
 #include "shell/message_boxes.h"
 #include "shell/tool_dialog.h"
@@ -36,12 +37,12 @@ ui::DialogAction Choosing(Underlay& underlay) {
         if (!path)
             return;
         ImageHandle image;
-        if (LoadImageSlot(image, *path)) {
+        const Status loaded = LoadImageSlot(image, *path);
+        if (loaded) {
             std::swap(image, underlay.image);
             underlay.name = path->filename();
-        } else {
-            ShowFileError({FileFault::CANNOT_OPEN}, *path);
         }
+        ShowPictureError(loaded, *path);
         ReleaseImageSlot(image);
         Underlays().dialog.RequestRefresh();
         RequestRedrawAll();

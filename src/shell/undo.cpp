@@ -8,6 +8,7 @@
 #include "render/textures.h"
 #include "resources/model_editors.h"
 #include "shell/context.h"
+#include "shell/file_access.h"
 #include "shell/modes.h"
 #include "shell/undo_dialog.h"
 #include "shell/views.h"
@@ -81,7 +82,7 @@ void RestoreTextures(const TextureFiles& files) {
     for (int entry = 0; entry < kMaxTextures; ++entry) {
         // A file that is gone leaves no texture, as it does when a model is opened.
         if (textures[entry].file != files[entry])
-            std::ignore = LoadImageTexture(textures[entry], files[entry]);
+            ReportWantOfMemory(LoadImageTexture(textures[entry], files[entry]), files[entry]);
     }
     ReadBackPolyModelTexturePixels(CurrentScene(), Context().layer);
 }

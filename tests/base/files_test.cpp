@@ -1,11 +1,16 @@
 #include "base/files.h"
 
+#include <chrono>
 #include <csignal>
+#include <random>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include "base/format.h"
 #include "support/temp_folder.h"
 
 namespace qz {
@@ -56,6 +61,54 @@ TEST(Files, TheOldFileSurvivesAFullDiskAndAKill) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Root()), {}), 1) << "a temporary file was left";
     EXPECT_EXIT(SaveBeyondTheSizeLimit(file, SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(Content(file), "old");
+}
+
+// Saves the content again and again until it is killed.
+[[noreturn]] void SaveForever(const Path& path, const Bytes& content) {
+    for (;;)
+        std::ignore = SaveFile(path, content);
+}
+
+TEST(Files, ASaveKilledAnywhereLeavesTheOldFileOrTheNewAndNothingOnceTheNextSaveStarts) {
+    const TempFolder folder;
+    const Bytes old(1 << 20, 'o');
+    const Bytes saved(1 << 20, 'n');
+    const Path file = folder.Put("work.QZP", old);
+    std::mt19937 random(18);
+    for (int kill = 0; kill < 100; ++kill) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0)
+            SaveForever(file, saved);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        ::kill(saver, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(saver, &status, 0), saver);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const Bytes content = *ReadFile(file);
+        ASSERT_TRUE(content == old || content == saved) << "after kill " << kill;
+
+        RemoveStaleTemporaries(folder.Root());
+        ASSERT_EQ(std::distance(fs::directory_iterator(folder.Root()), {}), 1) << "after kill " << kill;
+    }
+}
+
+TEST(Files, OnlyTheTemporariesOfSavesThatAreNoLongerRunningAreRemoved) {
+    const TempFolder folder;
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string ofGone = Format(".quazibo-%d-0.tmp", gone);
+    const std::string running = Format(".quazibo-%d-0.tmp", getppid());
+    for (const std::string& name : {ofGone, running, std::string(".quazibo-x-0.tmp"), std::string("a.tmp")})
+        folder.Put(name, "part of a save");
+
+    ASSERT_TRUE(SaveFile(folder / "a.QZP", AsBytes("new")));
+    EXPECT_FALSE(exists(folder / ofGone));
+    for (const std::string& name : {running, std::string(".quazibo-x-0.tmp"), std::string("a.tmp")})
+        EXPECT_TRUE(exists(folder / name)) << name;
 }
 
 TEST(Files, ASaveWithNowhereToGoIsReported) {

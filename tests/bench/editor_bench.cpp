@@ -135,7 +135,8 @@ struct Playing2D {
         ControllerOf(MODE_2D_MODEL).enter();
         *CurrentBoneModel2D() = BentFlatModel();
         CurrentBoneModel2D()->inUse = true;
-        BoneModel2DTextures(0)[1].texture = {Chequers(), gpu::Texture::Levels::MIPMAPS};
+        BoneModel2DTextures(0)[1].picture = std::make_shared<DevicePicture>(
+            DevicePicture{gpu::Texture(Chequers(), gpu::Texture::Levels::MIPMAPS)});
         StartPlayback();
         SetVsync(false);
     }

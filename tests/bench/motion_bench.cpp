@@ -65,7 +65,7 @@ BENCHMARK(PlayMotion);
 
 void PlayMotionFloor(benchmark::State& state) {
     const Playing playing;
-    MeasureModelFloor(state, MainWindow(), *CurrentPolyModel(), PolyModelTextures(0)[0].texture);
+    MeasureModelFloor(state, MainWindow(), *CurrentPolyModel(), PolyModelTextures(0)[0].Texture());
 }
 BENCHMARK(PlayMotionFloor);
 

@@ -55,7 +55,7 @@ void IdlePass(benchmark::State& state, Shading shading) {
 
 void IdlePassFloor(benchmark::State& state, Shading shading) {
     const Previewing previewing(shading);
-    MeasureModelFloor(state, MainWindow(), *CurrentPolyModel(), PolyModelTextures(0)[1].texture);
+    MeasureModelFloor(state, MainWindow(), *CurrentPolyModel(), PolyModelTextures(0)[1].Texture());
 }
 
 BENCHMARK_CAPTURE(IdlePass, smooth, Shading::GOURAUD);

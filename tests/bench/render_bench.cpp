@@ -65,7 +65,7 @@ void ForEachEdge(const BoneModel2D& model, auto visit) {
 void DrawFlatModel(benchmark::State& state) {
     Stage stage;
     stage.scene->boneModels2D[0] = FlatModel();
-    BoneModel2DTextures(0)[1].texture = ChequerTexture();
+    BoneModel2DTextures(0)[1].picture = std::make_shared<DevicePicture>(DevicePicture{ChequerTexture()});
     stage.Measure(state);
 }
 BENCHMARK(DrawFlatModel);

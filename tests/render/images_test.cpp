@@ -75,7 +75,7 @@ TEST_F(Images, AQziTextureIsEnlargedKeepsItsBlackAndReadsBackAsItWas) {
         for (int i = 0; i < CountOf(image.pixels); ++i)
             image.pixels[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i / 256), 0, 255};
         ASSERT_TRUE(LoadPolyModelTexture(*scene, 0, 1, folder.Put("raw.Qzi", EncodeQzi(image))));
-        EXPECT_EQ(PolyModelTextures(0)[1].texture.PixelSize(), textureSize);
+        EXPECT_EQ(PolyModelTextures(0)[1].Texture().PixelSize(), textureSize);
         EXPECT_EQ(model.textures[1].size, size);
         ReadBackPolyModelTexturePixels(*scene, 0);
         EXPECT_EQ(TexturePreviewPixels(1), image);

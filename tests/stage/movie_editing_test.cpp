@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "model/formats/qzv.h"
 #include "shell/folders.h"
 #include "shell/movie_files.h"
 #include "stage/movie/movie_items.h"
@@ -35,6 +36,22 @@ TEST(MovieKeys, ANewKeyTakesWhatTheItemShowsAndTheNumberOfTheKeyAfterIt) {
     EXPECT_EQ(item.keys[1].number, 7);
     EXPECT_EQ(item.keys[3].number, 0);
     EXPECT_EQ(item.keys[1].value, InterpolateMovieItem(ItemWithKeys({{0, 3}, {20, 7}}), 10));
+}
+
+TEST(MovieKeys, ANewKeyWhereTheCurveSwingsPastItsKeysKeepsColoursThatAFileHolds) {
+    MovieItem item = ItemWithKeys({{0, 0}, {10, 0}, {20, 0}, {30, 0}});
+    for (const int key : {1, 2})
+        item.keys[key].value.color = {255, 255, 255, 255};
+    int swing = 11;
+    while (swing < 20 && InterpolateMovieItem(item, swing).color.r <= 255.0f)
+        ++swing;
+    ASSERT_LT(swing, 20) << "the curve stays within its keys, and shows nothing";
+
+    ASSERT_EQ(CreateMovieKey(item, swing), KeyEdit::DONE);
+    EXPECT_EQ(item.keys[2].value.color, (Color{255, 255, 255, 255}));
+    MovieDocument movie;
+    movie.items = {item};
+    EXPECT_EQ(ReadQzv(*WriteQzv(movie))->items.at(0).keys, item.keys);
 }
 
 TEST(MovieKeys, AnItemHoldsSixteenKeysAndKeepsTheOneAtFrameZero) {

@@ -4,6 +4,7 @@
 #include "render/textures.h"
 #include "resources/objects_2d.h"
 #include "shell/context.h"
+#include "shell/file_access.h"
 #include "shell/file_dialogs.h"
 #include "shell/input_state.h"
 #include "shell/message_boxes.h"
@@ -61,7 +62,7 @@ void AddImage(ui::Dialog& /*dialog*/) {
         return;
     const int image = CountOf(object.images);
     object.images.push_back({.name = *name});
-    std::ignore = LoadObject2DImage(CurrentScene(), 0, image, *path);
+    ReportWantOfMemory(LoadObject2DImage(CurrentScene(), 0, image, *path), *path);
     CenterObject2DImagePivot(object.images[image]);
     object.shown = true;
     Images().selected = image;

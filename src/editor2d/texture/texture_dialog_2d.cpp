@@ -9,6 +9,7 @@
 #include "resources/texture_2d.h"
 #include "shell/context.h"
 #include "shell/default_layout.h"
+#include "shell/file_access.h"
 #include "shell/file_dialogs.h"
 #include "shell/message_boxes.h"
 #include "shell/modes.h"
@@ -41,7 +42,7 @@ const TextureEditor kEditor{
     .remap = [](Mesh& mesh, int group) { AutoMapBoneModel2DUVs(static_cast<BoneModel2D&>(mesh), group); },
     .loadTexture =
         [](int entry, const Path& path) {
-            std::ignore = LoadBoneModel2DTexture(CurrentScene(), kSlot, entry, path);
+            ReportWantOfMemory(LoadBoneModel2DTexture(CurrentScene(), kSlot, entry, path), path);
         },
     .readBackPixels = [] { ReadBackBoneModel2DTexturePixels(CurrentScene(), kSlot); },
     .refreshPanels = RefreshTextureMode2DPanels,

@@ -11,6 +11,7 @@
 #include "resources/texture_3d.h"
 #include "shell/context.h"
 #include "shell/default_layout.h"
+#include "shell/file_access.h"
 #include "shell/file_dialogs.h"
 #include "shell/message_boxes.h"
 #include "shell/modes.h"
@@ -45,7 +46,7 @@ const TextureEditor kEditor{
     .remap = Remap,
     .loadTexture =
         [](int entry, const Path& path) {
-            std::ignore = LoadPolyModelTexture(CurrentScene(), Context().layer, entry, path);
+            ReportWantOfMemory(LoadPolyModelTexture(CurrentScene(), Context().layer, entry, path), path);
         },
     .readBackPixels = [] { ReadBackPolyModelTexturePixels(CurrentScene(), Context().layer); },
     .refreshPanels = RefreshTextureMode3DPanels,

@@ -21,14 +21,23 @@ inline Vec3 ReadVec3(ByteReader& in, Vec3 fallback = {}) {
     return {in.F32(fallback.x), in.F32(fallback.y), in.F32(fallback.z)};
 }
 
+// No editor makes a channel beyond 0..255, and one that is reads as the channel of a new record: far beyond,
+// it would hide the model or make it glare.
+inline float ReadChannelReal(ByteReader& in, float fallback) {
+    const float channel = in.F32(fallback);
+    return channel >= 0.0f && channel <= 255.0f ? channel : fallback;
+}
+
 inline Color ReadColor(ByteReader& in) {
     constexpr Color kWhite;
-    return {in.F32(kWhite.r), in.F32(kWhite.g), in.F32(kWhite.b), in.F32(kWhite.a)};
+    return {ReadChannelReal(in, kWhite.r), ReadChannelReal(in, kWhite.g), ReadChannelReal(in, kWhite.b),
+            ReadChannelReal(in, kWhite.a)};
 }
 
 // A colour channel that is stored as a 32-bit integer.
-inline uint8_t ReadChannel(ByteReader& in) {
-    return TruncateToByte(static_cast<float>(in.I32()));
+inline uint8_t ReadChannel(ByteReader& in, uint8_t fallback) {
+    const int32_t channel = in.I32();
+    return channel >= 0 && channel <= 255 ? static_cast<uint8_t>(channel) : fallback;
 }
 
 Transform2D ReadTransform2D(ByteReader& in);

@@ -16,6 +16,17 @@ Result<int32_t> ReadHeader(ByteReader& in, const FileFormat& format) {
     return version;
 }
 
+FileCheck HeaderCheck(const FileFormat& format) {
+    return {kHeaderBytes, [format](ByteSpan head, uint64_t fileBytes) -> Status {
+                ByteReader in(head);
+                if (const Result<int32_t> version = ReadHeader(in, format); !version)
+                    return version.Error();
+                if (fileBytes > format.mostBytes)
+                    return FileError{FileFault::DAMAGED};
+                return {};
+            }};
+}
+
 void WriteHeader(ByteWriter& out, const FileFormat& format, int32_t version) {
     out.Raw(AsBytes(format.magic));
     out.I32(version);

@@ -5,6 +5,7 @@
 
 #include "base/byte_reader.h"
 #include "base/byte_writer.h"
+#include "base/files.h"
 
 namespace qz {
 
@@ -14,10 +15,21 @@ struct FileFormat {
     bool comparesMagic = true;  // Stored files of some formats start with anything.
     int32_t oldest = 0;
     int32_t newest = 0;
+    uint64_t mostBytes = kMaxFileBytes;  // The largest file that the format describes.
 };
+
+inline constexpr size_t kHeaderBytes = 7;
+
+// The bytes of a text of a field of this size, with its length, at the most.
+inline constexpr uint64_t MostTextBytes(size_t fieldBytes) {
+    return sizeof(int32_t) + fieldBytes - 1;
+}
 
 // The file's version, when it lies within the format's range. Not every version in that range has a layout.
 Result<int32_t> ReadHeader(ByteReader& in, const FileFormat& format);
+
+// Refuses, from the header alone, what ReadHeader refuses and a file larger than the format describes.
+FileCheck HeaderCheck(const FileFormat& format);
 
 void WriteHeader(ByteWriter& out, const FileFormat& format, int32_t version);
 

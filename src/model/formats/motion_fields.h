@@ -8,6 +8,12 @@ namespace qz {
 
 // Motions, keys and the trees of bones and parts, as the native files hold them.
 
+// A length that no motion list makes reads as that of a new motion.
+inline int ReadMotionLength(ByteReader& in) {
+    const int32_t length = in.I32();
+    return length >= 0 && length <= kMaxMotionLength ? length : MotionInfo{}.length;
+}
+
 // A motion that is not in use stores only its flag, and keeps the rest of what it held. `readRest` reads what
 // follows the name of one that is. Returns the stored count, which may be 0 although the list is never empty.
 template <typename Motion>
@@ -38,7 +44,7 @@ void WriteMotions(ByteWriter& out, const std::vector<Motion>& motions, const aut
 
 // The usual list, with just the length after each name.
 inline int ReadMotions(ByteReader& in, std::vector<MotionInfo>& motions) {
-    return ReadMotions(in, motions, [&](MotionInfo& motion) { motion.length = in.I32(); });
+    return ReadMotions(in, motions, [&](MotionInfo& motion) { motion.length = ReadMotionLength(in); });
 }
 
 inline void WriteMotions(ByteWriter& out, const std::vector<MotionInfo>& motions) {

@@ -47,10 +47,12 @@ void WriteImages(ByteWriter& out, const Object2D& object) {
 }
 
 PartState2D ReadPartState(ByteReader& in) {
+    const Rgba kColor = PartState2D{}.color;
     return {in.Flag(),
             ReadTransform2D(in),
             in.I32(),
-            {ReadChannel(in), ReadChannel(in), ReadChannel(in), ReadChannel(in)}};
+            {ReadChannel(in, kColor.r), ReadChannel(in, kColor.g), ReadChannel(in, kColor.b),
+             ReadChannel(in, kColor.a)}};
 }
 
 void WritePartState(ByteWriter& out, const PartState2D& state) {
@@ -81,7 +83,7 @@ void ReadQzaV2003000(ByteReader& in, Object2D& object) {
                              [](ByteReader& from) { return Object2DImage{from.Text(kShortField)}; });
     if (!object.images.empty())
         object.images.erase(object.images.begin());
-    object.motions[0].length = in.I32();
+    object.motions[0].length = ReadMotionLength(in);
     object.parts[1].tracks.Edit(0) = ReadList(in, ReadOpenCount(in), [](ByteReader& from) {
         const int frame = from.I32();
         const int number = from.I32();
@@ -90,6 +92,10 @@ void ReadQzaV2003000(ByteReader& in, Object2D& object) {
 }
 
 }  // namespace
+
+FileCheck QzaCheck() {
+    return HeaderCheck(kQza);
+}
 
 Result<Object2D> ReadQza(ByteSpan file) {
     return ReadRecord<Object2D>(

@@ -38,6 +38,10 @@ void ReadQzbBody(ByteReader& in, BoneModel2D& model) {
 
 }  // namespace
 
+FileCheck QzbCheck() {
+    return HeaderCheck(kQzb);
+}
+
 Result<BoneModel2D> ReadQzb(ByteSpan file) {
     return ReadRecord<BoneModel2D>(file, kQzb, {{kQzb.oldest, ReadQzbBody}, {kQzb.newest, ReadQzbBody}});
 }

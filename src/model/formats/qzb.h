@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/bytes.h"
+#include "base/files.h"
 #include "base/result.h"
 #include "model/bone_model_2d.h"
 
@@ -10,6 +11,8 @@ namespace qz {
 inline constexpr int32_t kQzbWrittenVersion = 2004000;
 
 Result<BoneModel2D> ReadQzb(ByteSpan file);
+// Refuses, from its header, a file that ReadQzb would refuse.
+FileCheck QzbCheck();
 
 Result<Bytes> WriteQzb(const BoneModel2D& model);
 

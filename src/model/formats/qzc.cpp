@@ -7,8 +7,16 @@
 namespace qz {
 namespace {
 
-constexpr FileFormat kQzc{
-    .magic = "QZC", .comparesMagic = false, .oldest = 2002000, .newest = kCollisionMapVersion};
+constexpr uint64_t kBoxBytes = 24;
+constexpr uint64_t kCircleBytes = 20;
+constexpr FileFormat kQzc{.magic = "QZC",
+                          .comparesMagic = false,
+                          .oldest = 2002000,
+                          .newest = kCollisionMapVersion,
+                          .mostBytes = kHeaderBytes + 2 * sizeof(Vec3) + 2 * kWordBytes +
+                                       kMaxWalls * (kBoxBytes + kCircleBytes) + MostTextBytes(kShortField) +
+                                       kWordBytes +
+                                       kCollisionModelCount * (kWordBytes + MostTextBytes(kShortField))};
 
 CollisionBox ReadBox(ByteReader& in) {
     return {in.Flag(), ReadVec3(in), in.F32(), in.F32(CollisionBox{}.size)};
@@ -41,6 +49,10 @@ void ReadQzcV2002010(ByteReader& in, CollisionMap& map) {
 }
 
 }  // namespace
+
+FileCheck QzcCheck() {
+    return HeaderCheck(kQzc);
+}
 
 Result<CollisionMap> ReadQzc(ByteSpan file) {
     return ReadRecord<CollisionMap>(file, kQzc, {{2002000, ReadQzcV2002000}, {2002010, ReadQzcV2002010}});

@@ -7,7 +7,13 @@ namespace qz {
 namespace {
 
 constexpr int32_t kVersion = 2002040;
-constexpr FileFormat kQzm{.magic = "QZM", .oldest = kVersion, .newest = kVersion};
+constexpr uint64_t kMostMotionBytes = 3 * kWordBytes + MostTextBytes(kShortField);
+constexpr FileFormat kQzm{.magic = "QZM",
+                          .oldest = kVersion,
+                          .newest = kVersion,
+                          .mostBytes = kHeaderBytes + kWordBytes + sizeof(PolyModel::reserved) + kWordBytes +
+                                       kMaxMotions * kMostMotionBytes + kWordBytes +
+                                       kMaxSounds * MostTextBytes(kShortField)};
 
 }  // namespace
 
@@ -16,10 +22,14 @@ void ReadMotionsAndSounds(ByteReader& in, PolyModel& model) {
         value = in.I32();
     ReadMotions(in, model.motions, [&](MotionInfo& motion) {
         in.Skip(kWordBytes);
-        motion.length = in.I32();
+        motion.length = ReadMotionLength(in);
     });
     const auto readSound = [](ByteReader& from) { return from.Text(kShortField); };
     ReplaceUnlessEmpty(model.sounds, ReadList(in, in.Count(kMaxSounds), readSound));
+}
+
+FileCheck QzmCheck() {
+    return HeaderCheck(kQzm);
 }
 
 Status ReadQzm(ByteSpan file, PolyModel& model) {
@@ -29,7 +39,7 @@ Status ReadQzm(ByteSpan file, PolyModel& model) {
 
     PolyModel lists;
     lists.motions = model.motions;
-    lists.motions[0].length = in.I32();
+    lists.motions[0].length = ReadMotionLength(in);
     ReadMotionsAndSounds(in, lists);
     if (!in.Ok())
         return FileError{FileFault::DAMAGED};

@@ -42,7 +42,7 @@ void WritePart(ByteWriter& out, const Object3D& object, int index) {
 
 void ReadQzoBody(ByteReader& in, Object3D& object) {
     const int motionCount = ReadMotions(in, object.motions, [&](Object3DMotion& motion) {
-        motion.length = in.I32();
+        motion.length = ReadMotionLength(in);
         motion.keyFrames = ReadList(in, ReadOpenCount(in), std::mem_fn(&ByteReader::I32));
     });
     object.parts.resize(std::max(in.Count(kMaxObject3DParts), 1));
@@ -52,6 +52,10 @@ void ReadQzoBody(ByteReader& in, Object3D& object) {
 }
 
 }  // namespace
+
+FileCheck QzoCheck() {
+    return HeaderCheck(kQzo);
+}
 
 Result<Object3D> ReadQzo(ByteSpan file) {
     return ReadRecord<Object3D>(file, kQzo, {{kObject3DVersion, ReadQzoBody}});

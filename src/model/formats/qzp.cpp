@@ -41,7 +41,21 @@ void WriteGroup(ByteWriter& out, const PolyGroup& group) {
         out.I32(channel);
 }
 
+FileFormat PartFormat() {
+    FileFormat format = kQzp;
+    format.oldest = kOldestPartVersion;
+    return format;
+}
+
 }  // namespace
+
+FileCheck QzpCheck() {
+    return HeaderCheck(kQzp);
+}
+
+FileCheck QzpPartCheck() {
+    return HeaderCheck(PartFormat());
+}
 
 Result<QzpFile> ReadQzp(ByteSpan file) {
     Result<StoredQzp> stored = ReadAsStored(file, kQzp);
@@ -52,9 +66,7 @@ Result<QzpFile> ReadQzp(ByteSpan file) {
 }
 
 Result<PolyModel> ReadQzpPart(ByteSpan file) {
-    FileFormat format = kQzp;
-    format.oldest = kOldestPartVersion;
-    Result<StoredQzp> stored = ReadAsStored(file, format);
+    Result<StoredQzp> stored = ReadAsStored(file, PartFormat());
     if (!stored)
         return stored.Error();
     ComputeFaceNormals(*stored);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/bytes.h"
+#include "base/files.h"
 #include "base/result.h"
 #include "model/poly_model.h"
 
@@ -16,6 +17,10 @@ Result<QzpFile> ReadQzp(ByteSpan file);
 
 // Reads the versions that a part of a 3D object may have. The part keeps the normal table of its file.
 Result<PolyModel> ReadQzpPart(ByteSpan file);
+
+// These refuse, from its header, a file that the readers above would refuse.
+FileCheck QzpCheck();
+FileCheck QzpPartCheck();
 
 Result<Bytes> WriteQzp(const PolyModel& model);
 

@@ -46,7 +46,9 @@ PolyGroup ReadGroupV2003030(ByteReader& in) {
     group.reserved = in.I32();
     group.mirror = in.Flag();
     group.specular = in.Flag();
-    group.specularColor = {ReadChannel(in), ReadChannel(in), ReadChannel(in)};
+    const Rgba kSpecular = PolyGroup{}.specularColor;
+    group.specularColor = {ReadChannel(in, kSpecular.r), ReadChannel(in, kSpecular.g),
+                           ReadChannel(in, kSpecular.b)};
     return group;
 }
 
@@ -150,7 +152,7 @@ void ReadQzpV2004002(ByteReader& in, StoredQzp& model) {
 
 void ReadQzpV2003030(ByteReader& in, StoredQzp& model) {
     ReadBodySince2002(in, model, ReadGroupV2003030);
-    model.motions[0].length = in.I32();
+    model.motions[0].length = ReadMotionLength(in);
     const std::vector<int> frames = ReadList(in, ReadOpenCount(in), std::mem_fn(&ByteReader::I32));
     ReadBonesV2003030(in, model, frames.size());
     if (!frames.empty())

@@ -133,6 +133,10 @@ void ReadQzvBody(ByteReader& in, MovieDocument& movie) {
 
 }  // namespace
 
+FileCheck QzvCheck() {
+    return HeaderCheck(kQzv);
+}
+
 Result<MovieDocument> ReadQzv(ByteSpan file) {
     return ReadRecord<MovieDocument>(file, kQzv, {{kMovieVersion, ReadQzvBody}});
 }

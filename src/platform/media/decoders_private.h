@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/byte_reader.h"
 #include "platform/media/image_files.h"
 
 namespace qz::media {
@@ -10,6 +11,17 @@ static_assert(sizeof(Rgba) == 4, "The libraries read and write the pixels as pla
 
 inline bool IsAcceptedSize(int64_t width, int64_t height) {
     return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide;
+}
+
+// TGA has no signature, but its palette flag and its image type have few valid values.
+inline bool MayBeTga(ByteSpan file) {
+    constexpr int kRunLengthBit = 8;
+    constexpr int kLastImageType = 3;
+    ByteReader in(file);
+    in.Skip(1);
+    const int hasPalette = in.U8();
+    const int imageType = in.U8() & ~kRunLengthBit;
+    return hasPalette <= 1 && imageType >= 1 && imageType <= kLastImageType;
 }
 
 Result<Image> DecodePng(ByteSpan file);

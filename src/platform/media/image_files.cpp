@@ -21,17 +21,6 @@ constexpr SignedFormat kSignedFormats[] = {
     {"P3", DecodePpm},      {"P6", DecodePpm},        {"DDS ", DecodeDds},
 };
 
-// TGA has no signature, but its palette flag and its image type have few valid values.
-bool MayBeTga(ByteSpan file) {
-    constexpr int kRunLengthBit = 8;
-    constexpr int kLastImageType = 3;
-    ByteReader in(file);
-    in.Skip(1);
-    const int hasPalette = in.U8();
-    const int imageType = in.U8() & ~kRunLengthBit;
-    return hasPalette <= 1 && imageType >= 1 && imageType <= kLastImageType;
-}
-
 }  // namespace
 
 Result<Image> DecodeImage(ByteSpan file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/bytes.h"
+#include "base/files.h"
 #include "base/result.h"
 #include "platform/image.h"
 
@@ -14,6 +15,14 @@ Result<Image> DecodeImage(ByteSpan file);
 
 // Reads the program's own raw format, which has no signature. Pixels that the file lacks are transparent.
 Result<Image> DecodeQzi(ByteSpan file);
+
+inline constexpr size_t kQziHeaderBytes = 16;
+inline constexpr uint64_t kMostQziBytes = kQziHeaderBytes + uint64_t{kMaxImageSide} * kMaxImageSide * 4;
+
+// These refuse, before the rest is read, a file whose header gives a picture larger than any that the
+// decoders above take, and a QZI file larger than the largest picture.
+FileCheck ImageFileCheck();
+FileCheck QziFileCheck();
 
 // Makes every opaque black pixel transparent.
 void ApplyColorKey(Image& image);

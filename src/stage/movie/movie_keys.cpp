@@ -1,5 +1,7 @@
 #include "stage/movie/movie_keys.h"
 
+#include <algorithm>
+
 #include "shell/timeline_view.h"
 
 namespace qz {
@@ -21,7 +23,12 @@ KeyEdit CreateMovieKey(MovieItem& item, int frame) {
     const auto place =
         std::ranges::find_if(item.keys, [&](const MovieKey& key) { return key.frame > frame; });
     const int number = place == item.keys.end() ? 0 : place->number;
-    item.keys.insert(place, MovieKey{frame, number, InterpolateMovieItem(item, frame)});
+    MovieChannels value = InterpolateMovieItem(item, frame);
+    // The curve may swing past its keys' colours, but a key holds only what the colour fields take: a file
+    // gives any other channel its default.
+    for (float* channel : {&value.color.r, &value.color.g, &value.color.b, &value.color.a})
+        *channel = std::clamp(*channel, 0.0f, 255.0f);
+    item.keys.insert(place, MovieKey{frame, number, value});
     return KeyEdit::DONE;
 }
 

@@ -21,10 +21,19 @@ void ExpectWhole(const Result<Image>& image) {
     EXPECT_EQ(image->pixels.size(), static_cast<size_t>(image->size.width) * image->size.height);
 }
 
+// What the check refuses from the start of the file, the decoder refuses from the whole.
+void ExpectDecoded(ByteSpan file, const FileCheck& check, Result<Image> (*decode)(ByteSpan)) {
+    const bool accepted =
+        static_cast<bool>(check.accepts(file.first(std::min(file.size(), check.headBytes)), file.size()));
+    const Result<Image> image = decode(file);
+    EXPECT_TRUE(accepted || !image);
+    ExpectWhole(image);
+}
+
 const FuzzTargets kTargets{
-    {"image", ImageSamples, [](ByteSpan file) { ExpectWhole(DecodeImage(file)); }},
+    {"image", ImageSamples, [](ByteSpan file) { ExpectDecoded(file, ImageFileCheck(), DecodeImage); }},
     {"qzi", [] { return std::vector<Bytes>{SampleQzi()}; },
-     [](ByteSpan file) { ExpectWhole(DecodeQzi(file)); }},
+     [](ByteSpan file) { ExpectDecoded(file, QziFileCheck(), DecodeQzi); }},
 };
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "model/formats/qza.h"
 #include "model/formats/qzb.h"
 #include "model/formats/qzc.h"
@@ -8,6 +11,8 @@
 #include "model/formats/qzp.h"
 #include "model/formats/qzv.h"
 #include "model/formats/sample_files.h"
+#include "support/largest_allocation.h"
+#include "support/temp_folder.h"
 
 namespace qz {
 namespace {
@@ -89,6 +94,70 @@ TEST(NativeFiles, AFileCutAnywhereIsRefused) {
             ASSERT_EQ(ErrorAs(MagicOf(file), ByteSpan(file).first(length)), FileError{DAMAGED})
                 << MagicOf(file) << " cut to " << length << " of " << file.size();
         }
+    }
+}
+
+// A file of this size that holds the bytes at its start and zeros after them, which take no room on the disk.
+Path SparseFile(const TempFolder& folder, const Path& name, const Bytes& start, uintmax_t size) {
+    const Path path = folder.Put(name, start);
+    std::filesystem::resize_file(path, size);
+    return path;
+}
+
+TEST(NativeFiles, AFileThatItsHeaderRefusesIsNotReadWhole) {
+    constexpr uintmax_t kHeavy = 500'000'000;
+    const TempFolder folder;
+    const std::tuple<Path, Bytes, FileCheck, FileError> cases[] = {
+        {"zeros.QZP", {}, QzpCheck(), {TOO_OLD, 0}},
+        {"zeros.QZO", {}, QzoCheck(), {TOO_OLD, 0}},
+        {"a.QZB", SampleQzp(), QzbCheck(), {WRONG_FORMAT}},
+        {"new.QZV", Header("QZV", 2004051), QzvCheck(), {TOO_NEW, 2004051}},
+        {"long.QZC", Header("QZC", 2002010), QzcCheck(), {DAMAGED}},
+        {"long.QZM", Header("QZM", 2002040), QzmCheck(), {DAMAGED}},
+    };
+    for (const auto& [name, start, check, error] : cases) {
+        SCOPED_TRACE(name);
+        const Path file = SparseFile(folder, name, start, kHeavy);
+        std::optional<FileError> refusal;
+        const std::optional<size_t> largest =
+            LargestAllocationOf([&] { refusal = ErrorOf(ReadFile(file, check)); });
+        EXPECT_EQ(refusal, error);
+        if (largest) {
+            RecordProperty(name.string() + "LargestAllocation", std::to_string(*largest));
+            EXPECT_LT(*largest, size_t{1} << 20);
+        }
+    }
+    // What a header accepts is read whole, and the watch sees it.
+    const Path accepted = SparseFile(folder, "a.QZP", SampleQzp(), 2 << 20);
+    const std::optional<size_t> largest =
+        LargestAllocationOf([&] { EXPECT_TRUE(ReadFile(accepted, QzpCheck())); });
+    if (largest) {
+        EXPECT_GE(*largest, size_t{2} << 20);
+    }
+}
+
+TEST(NativeFiles, TheLargestFilesOfTheBoundedFormatsPassTheirChecks) {
+    const std::string longest(kShortField - 1, 'a');
+    CollisionMap map{.groundMeshName = longest};
+    map.boxes.resize(kMaxWalls);
+    map.circles.resize(kMaxWalls);
+    for (CollisionModel& model : map.models)
+        model = {true, longest};
+    PolyModel lists;
+    lists.motions.assign(kMaxMotions, MotionInfo{.used = true, .name = longest});
+    lists.sounds.assign(kMaxSounds, longest);
+
+    const TempFolder folder;
+    const std::tuple<Path, Result<Bytes>, FileCheck> cases[] = {
+        {"full.QZC", WriteQzc(map), QzcCheck()},
+        {"full.QZM", WriteQzm(lists), QzmCheck()},
+    };
+    for (const auto& [name, content, check] : cases) {
+        ASSERT_TRUE(content) << name;
+        const Path file = folder.Put(name, *content);
+        EXPECT_TRUE(ReadFile(file, check)) << name;
+        std::filesystem::resize_file(file, content->size() + 1);
+        EXPECT_EQ(ErrorOf(ReadFile(file, check)), FileError{DAMAGED}) << name << " is as large as it can be";
     }
 }
 

@@ -52,6 +52,40 @@ TEST(ImageFiles, SizesAreBounded) {
         EXPECT_FALSE(DecodeQzi(SampleQzi(size)));
 }
 
+// As ReadFile asks: with the start of the file, and its whole size.
+bool Accepts(const FileCheck& check, ByteSpan file, uint64_t size = 0) {
+    return static_cast<bool>(
+        check.accepts(file.first(std::min(file.size(), check.headBytes)), size ? size : file.size()));
+}
+
+TEST(ImageFiles, TheHeaderAloneRefusesAPictureLargerThanAnyThatIsRead) {
+    std::vector<SampleFile> files = LosslessSampleFiles();
+    files.push_back({"JPEG", EncodeJpeg(ResampleNearest(SamplePicture(), {50, 50}))});
+    for (const SampleFile& file : files)
+        EXPECT_TRUE(Accepts(ImageFileCheck(), file.content)) << file.format;
+    for (const auto encode : {EncodeBmp, EncodePng, +[](const Image& image) { return EncodeJpeg(image); }}) {
+        EXPECT_TRUE(Accepts(ImageFileCheck(), encode(Image({kMaxImageSide, 1}))));
+        EXPECT_FALSE(Accepts(ImageFileCheck(), encode(Image({1, kMaxImageSide + 1}))));
+        EXPECT_FALSE(Accepts(ImageFileCheck(), encode(Image({kMaxImageSide + 1, 1}))));
+    }
+
+    const ByteSpan ppm = AsBytes("P6x#y\n# a comment\n 9000 1\n255\n");
+    EXPECT_FALSE(Accepts(ImageFileCheck(), ppm));
+    // The decoder takes the magic to end at the first blank, and reads this as a picture of 1 x 2.
+    const ByteSpan glued = AsBytes("P60#ment;\n1 2\n\f127\n\f127\xFF\xC2");
+    ASSERT_TRUE(DecodeImage(glued));
+    EXPECT_TRUE(Accepts(ImageFileCheck(), glued));
+    EXPECT_TRUE(Accepts(ImageFileCheck(), AsBytes("P6x#y\n4294967297 1\n255\n")))
+        << "1 x 1, as atoi reads it";
+
+    EXPECT_TRUE(Accepts(QziFileCheck(), SampleQzi()));
+    EXPECT_TRUE(Accepts(QziFileCheck(), SampleQzi(), kMostQziBytes));
+    EXPECT_FALSE(Accepts(QziFileCheck(), SampleQzi(), kMostQziBytes + 1)) << "more than the largest picture";
+    for (const Size size : {Size{1, kMaxImageSide + 1}, Size{kMaxImageSide + 1, 1}, Size{1 << 30, 1 << 30}})
+        EXPECT_FALSE(Accepts(QziFileCheck(), SampleQzi(size))) << size.width << " x " << size.height;
+    EXPECT_TRUE(Accepts(QziFileCheck(), SampleQzi({0, -1}))) << "the decoder refuses it, from the whole file";
+}
+
 TEST(ImageFiles, QziPixelsThatAreMissingAreTransparent) {
     EXPECT_EQ(*DecodeQzi(SampleQzi()), SamplePicture());
 
