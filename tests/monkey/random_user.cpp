@@ -306,7 +306,12 @@ std::string RandomUser::PressKeys() {
     }
     if (held && IsOpen(where))
         ReleaseKey(*held, where);
-    return "key " + std::to_string(static_cast<int>(key)) + " in " + Quoted(window.title);
+    // F10 opens a menu, which a person closes before going on.
+    const bool menuOpened = IsMenuOpen();
+    if (menuOpened)
+        PressKeyInMenu(Key::ESCAPE);
+    return "key " + std::to_string(static_cast<int>(key)) + " in " + Quoted(window.title) +
+           (menuOpened ? ", and Esc in its menu" : "");
 }
 
 std::string RandomUser::CloseWindow() {
