@@ -95,13 +95,8 @@ TEST(Files, ASaveKilledAnywhereLeavesTheOldFileOrTheNewAndNothingOnceTheNextSave
 
 TEST(Files, OnlyTheTemporariesOfSavesThatAreNoLongerRunningAreRemoved) {
     const TempFolder folder;
-    const pid_t gone = fork();
-    ASSERT_GE(gone, 0);
-    if (gone == 0)
-        _exit(0);
-    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
-    const std::string ofGone = Format(".quazibo-%d-0.tmp", gone);
-    const std::string running = Format(".quazibo-%d-0.tmp", getppid());
+    const std::string ofGone = TemporaryNameOf(EndedProcessId());
+    const std::string running = TemporaryNameOf(getppid());
     for (const std::string& name : {ofGone, running, std::string(".quazibo-x-0.tmp"), std::string("a.tmp")})
         folder.Put(name, "part of a save");
 

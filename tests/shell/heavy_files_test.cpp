@@ -1,13 +1,11 @@
-#include <sys/wait.h>
-
 #include "app/command_table.h"
-#include "base/format.h"
 #include "model/formats/qzo.h"
 #include "render/image_slots.h"
 #include "render/render_state.h"
 #include "shell/file_access.h"
 #include "shell/sample_documents.h"
 #include "support/live_heap.h"
+#include "support/temp_folder.h"
 
 namespace qz {
 namespace {
@@ -125,12 +123,7 @@ TEST_F(DocumentFiles, RunningOutOfMemoryRefusesTheLoadWithAMessageAndKeepsWhatWa
 }
 
 TEST_F(DocumentFiles, TheStartRemovesWhatKilledCapturesAndSettingsLeft) {
-    const pid_t gone = fork();
-    ASSERT_GE(gone, 0);
-    if (gone == 0)
-        _exit(0);
-    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
-    const std::string left = Format(".quazibo-%d-0.tmp", gone);
+    const std::string left = TemporaryNameOf(EndedProcessId());
     const Path recording = folder.Put(left, std::string(1000, 'r'));
     const Path settings = folder.Put("Data/System/" + left, "s");
 

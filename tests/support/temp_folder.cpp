@@ -3,6 +3,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/format.h"
+
 namespace qz {
 
 TempFolder::TempFolder() {
@@ -22,6 +27,21 @@ Path TempFolder::Put(const Path& name, ByteSpan content) const {
     create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << AsText(content);
     return path;
+}
+
+pid_t EndedProcessId() {
+    const pid_t ended = fork();
+    if (ended < 0)
+        std::abort();
+    if (ended == 0)
+        _exit(0);
+    if (waitpid(ended, nullptr, 0) != ended)
+        std::abort();
+    return ended;
+}
+
+std::string TemporaryNameOf(pid_t process) {
+    return Format(".quazibo-%d-0.tmp", process);
 }
 
 }  // namespace qz

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include <sys/types.h>
 
 #include "base/bytes.h"
 #include "base/paths.h"
@@ -25,5 +28,11 @@ public:
 private:
     Path root_;
 };
+
+// The number of a process that has ended, which no running one has.
+pid_t EndedProcessId();
+
+// The name that a save by that process gives its first temporary.
+std::string TemporaryNameOf(pid_t process);
 
 }  // namespace qz
