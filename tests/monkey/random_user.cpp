@@ -210,6 +210,25 @@ std::string RandomUser::TypeText() {
     return "type " + Quoted(text) + " in " + Quoted(window.title);
 }
 
+// Often with nothing copied, as at the start of a session.
+std::string RandomUser::PasteText() {
+    const std::vector<Reachable> edits = Controls(ControlKind::EDIT, Windows());
+    if (edits.empty())
+        return "no edit";
+    const auto& [window, edit] = AnyOf(edits);
+    const bool copied = OneIn(2);
+    const std::string& text = AnyOf(OddTexts());
+    Copy(copied ? std::optional<std::string_view>(text) : std::nullopt);
+    static const std::vector<std::pair<PasteBy, std::string>> kWays{
+        {PasteBy::CONTROL_V, "Ctrl+V"},
+        {PasteBy::SHIFT_INSERT, "Shift+Insert"},
+        {PasteBy::MIDDLE_CLICK, "a middle click"}};
+    const auto& [by, way] = AnyOf(kWays);
+    PasteCopied(edit.id, by, *window.window);
+    return "paste " + (copied ? Quoted(text) : std::string("nothing")) + " by " + way + " in " +
+           Quoted(window.title);
+}
+
 std::string RandomUser::SlideControl() {
     const std::vector<Reachable> sliders = Controls(ControlKind::SLIDER, Windows());
     if (sliders.empty())
@@ -373,10 +392,10 @@ std::string RandomUser::Act() {
         std::string (RandomUser::*act)();
     };
     static const std::vector<Kind> kKinds{
-        {24, &RandomUser::ClickControl}, {8, &RandomUser::PickRows},        {10, &RandomUser::TypeText},
-        {4, &RandomUser::SlideControl},  {14, &RandomUser::ChooseMenuItem}, {14, &RandomUser::DragInArea},
-        {6, &RandomUser::PokeArea},      {10, &RandomUser::PressKeys},      {2, &RandomUser::CloseWindow},
-        {2, &RandomUser::ChangeMode},    {3, &RandomUser::WaitAWhile},
+        {24, &RandomUser::ClickControl}, {8, &RandomUser::PickRows},     {10, &RandomUser::TypeText},
+        {3, &RandomUser::PasteText},     {4, &RandomUser::SlideControl}, {14, &RandomUser::ChooseMenuItem},
+        {14, &RandomUser::DragInArea},   {6, &RandomUser::PokeArea},     {10, &RandomUser::PressKeys},
+        {2, &RandomUser::CloseWindow},   {2, &RandomUser::ChangeMode},   {3, &RandomUser::WaitAWhile},
     };
     int total = 0;
     for (const Kind& kind : kKinds)

@@ -43,6 +43,7 @@ private:
     std::string ClickControl();
     std::string PickRows();
     std::string TypeText();
+    std::string PasteText();
     std::string SlideControl();
     std::string ChooseMenuItem();
     std::string DragInArea();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,6 +49,17 @@ public:
     QSize sizeHint() const override {
         return {this->minimumWidth(),
                 this->minimumHeight() > 0 ? this->minimumHeight() : Base::sizeHint().height()};
+    }
+};
+
+// The toolkit that this ships on reads the first format of what it pastes without asking whether there is
+// one, so a paste from an empty clipboard or selection (Ctrl+V, Shift+Insert, a middle click, the context
+// menu) ends the program. With nothing to paste, a paste does nothing.
+class PastesOnlyWhatThereIs : public QPlainTextEdit {
+protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source != nullptr && !source->formats().isEmpty())
+            QPlainTextEdit::insertFromMimeData(source);
     }
 };
 
@@ -108,7 +120,7 @@ public:
     }
 
     Part operator()(const TextArea& text) const {
-        auto* widget = AddScrolling<QPlainTextEdit>(text.id, text.width, text.rows);
+        auto* widget = AddScrolling<PastesOnlyWhatThereIs>(text.id, text.width, text.rows);
         widget->setLineWrapMode(QPlainTextEdit::NoWrap);
         widget->setTabStopDistance(TextWidth(kTabStop));
         return widget;

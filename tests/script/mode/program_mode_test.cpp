@@ -228,6 +228,20 @@ TEST_F(ProgramMode, ARunThatFailsSaysSoAndRunsNothing) {
     EXPECT_THAT(refusalOf(loop), ElementsAre("a.txt を保存することができませんでした。"));
 }
 
+TEST_F(ProgramMode, APastePutsInWhatWasCopiedAndNothingWhenNothingWas) {
+    constexpr std::array kWays{PasteBy::CONTROL_V, PasteBy::SHIFT_INSERT, PasteBy::MIDDLE_CLICK};
+    Type(SOURCE, "Wait 1");
+    Copy(std::nullopt);
+    for (const PasteBy by : kWays)
+        PasteCopied(SOURCE, by, "編集");
+    EXPECT_EQ(Text(SOURCE), "Wait 1");
+
+    Copy("\nEnd");
+    for (const PasteBy by : kWays)
+        PasteCopied(SOURCE, by, "編集");
+    EXPECT_EQ(Text(SOURCE), "Wait 1\nEnd\nEnd\nEnd");
+}
+
 TEST_F(ProgramMode, TypedTextIsOnlyDiscardedWhenTheUserAgrees) {
     const Path source = folder.Put("a.txt", "old");
     Type(SOURCE, "new");

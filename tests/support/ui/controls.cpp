@@ -134,14 +134,62 @@ void Type(const Which& which, std::string_view text, const Where& where) {
     Settle();
 }
 
+namespace {
+
+// A text field or area, with the focus, ready for keys.
+QWidget* ReachText(const Which& which, const Where& where) {
+    QWidget* control = Reach(which, where);
+    if (!control)
+        return nullptr;
+    if (!qobject_cast<QPlainTextEdit*>(control) && !As<QLineEdit>(control))
+        return nullptr;
+    control->setFocus();
+    return control;
+}
+
+void SelectAll(QWidget& text) {
+    if (auto* area = qobject_cast<QPlainTextEdit*>(&text))
+        area->selectAll();
+    else
+        static_cast<QLineEdit&>(text).selectAll();
+}
+
+}  // namespace
+
 void Paste(const Which& which, std::string_view text, const Where& where) {
-    auto* edit = As<QLineEdit>(Reach(which, where));
-    if (!edit)
+    if (QWidget* control = ReachText(which, where)) {
+        Copy(text);
+        SelectAll(*control);
+        SendKeyStroke(*control, Qt::Key_V, Qt::ControlModifier);
+        Settle();
+    }
+}
+
+void Copy(std::optional<std::string_view> text) {
+    for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        if (text)
+            QApplication::clipboard()->setText(ToQt(*text), mode);
+        else
+            QApplication::clipboard()->clear(mode);
+    }
+    Settle();
+}
+
+void PasteCopied(const Which& which, PasteBy by, const Where& where) {
+    QWidget* control = ReachText(which, where);
+    if (!control)
         return;
-    QApplication::clipboard()->setText(ToQt(text));
-    edit->setFocus();
-    edit->selectAll();
-    SendKeyStroke(*edit, Qt::Key_V, Qt::ControlModifier);
+    if (by == PasteBy::CONTROL_V) {
+        SendKeyStroke(*control, Qt::Key_V, Qt::ControlModifier);
+    } else if (by == PasteBy::SHIFT_INSERT) {
+        SendKeyStroke(*control, Qt::Key_Insert, Qt::ShiftModifier);
+    } else {
+        const auto* area = qobject_cast<QAbstractScrollArea*>(control);
+        QWidget& surface = area ? *area->viewport() : *control;
+        const QPoint middle = surface.rect().center();
+        SendMouse(surface, QEvent::MouseButtonPress, Qt::MiddleButton, middle);
+        SendMouse(surface, QEvent::MouseButtonRelease, Qt::MiddleButton, middle);
+    }
     Settle();
 }
 

@@ -109,6 +109,12 @@ void Click(const Which& which, const Where& where = {});
 void Type(const Which& which, std::string_view text, const Where& where = {});  // Replaces what it held.
 void Paste(const Which& which, std::string_view text,
            const Where& where = {});  // The same, by the clipboard.
+// What a paste or a middle click would put in: this text, or nothing, as on a desktop where nothing has been
+// copied or selected.
+void Copy(std::optional<std::string_view> text);
+enum class PasteBy { CONTROL_V, SHIFT_INSERT, MIDDLE_CLICK };
+// Pastes what was copied at the caret, or where the middle button is clicked, into a text field or area.
+void PasteCopied(const Which& which, PasteBy by, const Where& where = {});
 std::string Text(const Which& which, const Where& where = {});
 bool IsChecked(const Which& which, const Where& where = {});
 bool IsEnabled(const Which& which, const Where& where = {});
