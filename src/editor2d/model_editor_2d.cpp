@@ -13,6 +13,7 @@
 #include "shell/bone_list.h"
 #include "shell/context.h"
 #include "shell/group_dialog.h"
+#include "shell/kept_documents.h"
 #include "shell/message_boxes.h"
 #include "shell/slots.h"
 #include "shell/sub_modes.h"
@@ -47,6 +48,17 @@ bool MayLeaveBoneModel() {
     return CurrentBoneModel2D()->faces.empty() || AskQuestion(kDiscardModelQuestion);
 }
 
+// The object sub-mode starts a new object whenever it is entered.
+bool MayLeaveObject() {
+    if (!IsDocumentChanged(KeptDocument::OBJECT_2D))
+        return true;
+    if (!AskQuestion(kDiscardModelQuestion))
+        return false;
+    // Given up, so that no later change of mode asks for it again.
+    NoteDocumentKept(KeptDocument::OBJECT_2D);
+    return true;
+}
+
 const ModelEditor kEditor{
     .selector = &kSubModeDialog2D,
     .objectSubMode = SUBMODE_2D_OBJECT,
@@ -54,6 +66,7 @@ const ModelEditor kEditor{
                  &kMotionMode2D},
     .prepare = PrepareSubMode,
     .putModelAway = MayLeaveBoneModel,
+    .putObjectAway = MayLeaveObject,
 };
 
 void EnterModelEditor2D() {

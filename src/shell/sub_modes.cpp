@@ -30,8 +30,12 @@ void LeaveSubMode(const ModelEditor& editor) {
 }
 
 void ChooseSubMode(const ModelEditor& editor, int button) {
-    if (button != CurrentButton(editor)) {
-        if (button == static_cast<int>(SubModeButton::OBJECT) && !editor.putModelAway())
+    constexpr int kObject = static_cast<int>(SubModeButton::OBJECT);
+    const int now = CurrentButton(editor);
+    if (now == kObject && editor.putObjectAway && !editor.putObjectAway())
+        return;
+    if (button != now) {
+        if (button == kObject && !editor.putModelAway())
             return;
         LeaveSubMode(editor);
         Mode().sub = static_cast<SubMode>(static_cast<int>(editor.objectSubMode) + button);

@@ -20,6 +20,9 @@ struct ModelEditor {
     void (*prepare)(SubMode sub);
     // When the object sub-mode is chosen in another one. False keeps that one.
     bool (*putModelAway)();
+    // When the object sub-mode is left, or chosen again, where that costs its document. False keeps it. None
+    // where the object outlasts its sub-mode.
+    bool (*putObjectAway)() = nullptr;
 };
 
 const EditorModeController& SubModeController(const ModelEditor& editor);

@@ -83,5 +83,39 @@ TEST_F(UnsavedWork, AModeChangeAsksBeforeItDiscardsAChangedDocumentAndOnlyThen) 
     }
 }
 
+// The object sub-mode starts a new object whenever it is entered, by another sub-mode or by itself.
+TEST_F(UnsavedWork, LeavingTheObjectSubModeAsksBeforeItDiscardsAChangedObjectAndOnlyThen) {
+    const auto partCount = [] { return CurrentScene().objects2D[0]->parts.size(); };
+    Enter("２Ｄモデル", nullptr);
+    ChooseSubMode("ボーン");
+    ChooseSubMode("オブジェクト");
+    EXPECT_THAT(boxes->TakeMessages(), IsEmpty()) << "unchanged";
+
+    Click("追加", "オブジェクト一覧");
+    Click("追加", "オブジェクト一覧");
+    for (const char* subMode : {"モデリング", "オブジェクト"}) {
+        boxes->AnswerNo();
+        ChooseSubMode(subMode);
+        EXPECT_THAT(boxes->TakeMessages(), ElementsAre(kDiscardModelQuestion)) << subMode;
+        EXPECT_EQ(Mode().sub, SUBMODE_2D_OBJECT);
+        EXPECT_EQ(partCount(), 4);
+    }
+
+    FileCommand(Command::SAVE_QZA, folder / "a.QZA");
+    ChooseSubMode("モデリング");
+    ChooseSubMode("オブジェクト");
+    EXPECT_THAT(boxes->TakeMessages(), IsEmpty()) << "saved";
+    FileCommand(Command::OPEN_QZA, folder / "a.QZA");
+    Click("追加", "オブジェクト一覧");
+    boxes->AnswerYes();
+    ChooseSubMode("モデリング");
+    EXPECT_THAT(boxes->TakeMessages(), ElementsAre(kDiscardModelQuestion));
+    EXPECT_EQ(Mode().sub, SUBMODE_2D_MODELING);
+    Click("プレビュー", kModeSelector);
+    EXPECT_THAT(boxes->TakeMessages(), IsEmpty()) << "given up already";
+    Enter("２Ｄモデル", nullptr);
+    EXPECT_EQ(partCount(), 2);
+}
+
 }  // namespace
 }  // namespace qz
