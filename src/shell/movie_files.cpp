@@ -30,9 +30,8 @@ std::string WayFromData(const Path& path, size_t field = kShortField) {
 std::optional<Path> FindAnywhere(const Path& movieFolder, std::string_view folder, std::string_view stored) {
     if (stored.empty())
         return std::nullopt;
+    // The folder that the file was picked from comes first: a namesake elsewhere is another file.
     const Path& data = Folders().data;
-    if (std::optional<Path> asStored = FindStoredFile(data, stored))
-        return asStored;
     const std::string_view fileName = FileNameOf(stored);
     if (!folder.empty()) {
         if (const std::optional<Path> picked = FindStoredFolder(data, folder)) {
@@ -40,6 +39,8 @@ std::optional<Path> FindAnywhere(const Path& movieFolder, std::string_view folde
                 return found;
         }
     }
+    if (std::optional<Path> asStored = FindStoredFile(data, stored))
+        return asStored;
     if (!movieFolder.empty()) {
         if (std::optional<Path> found = FindStoredFile(movieFolder, fileName))
             return found;

@@ -11,8 +11,8 @@
 // next movie keeps its name, or its path from the data folder when it lies elsewhere.
 namespace qz {
 
-// The stored name looked for as it stands (a whole path, or one below the data folder), then in `folder`
-// below the data folder, beside the movie and in the data folder. Nothing when none holds it.
+// The stored name looked for in `folder` below the data folder, then as it stands (a whole path, or one below
+// the data folder), beside the movie and in the data folder. Nothing when none holds it.
 std::optional<Path> FindMovieFile(const Path& movieFolder, std::string_view folder, std::string_view stored);
 
 // The folder to store for a file picked in `picked`: its way from the data folder, with `\` between the

@@ -130,7 +130,7 @@ TEST(MovieItems, LengthsIntervalsFramesAndRangesStayWithinTheTables) {
 }
 
 // The data folder of the program is a module's state, which the test sets and leaves as it found it.
-TEST(MovieMedia, AFileIsFoundAsStoredThenWhereItWasPickedThenBesideTheMovieThenInTheData) {
+TEST(MovieMedia, AFileIsFoundWhereItWasPickedThenAsStoredThenBesideTheMovieThenInTheData) {
     TempFolder folder;
     const FolderState before = Folders();
     Folders().data = folder / "data";
@@ -140,12 +140,15 @@ TEST(MovieMedia, AFileIsFoundAsStoredThenWhereItWasPickedThenBesideTheMovieThenI
     folder.Put("data/b.wav", "d");
     folder.Put("data/c.wav", "d");
     folder.Put("data/sub/e.QZV", "d");
+    const Path pickedNamesake = folder.Put("picked/f.wav", "p");
+    folder.Put("data/f.wav", "d");
     const std::string pickedFolder = StoredFolderOf(picked.parent_path());
     EXPECT_EQ(pickedFolder, "..\\picked");
     const auto find = [&](std::string_view where, std::string_view stored) {
         return FindMovieFile(folder / "movie", where, stored);
     };
     EXPECT_EQ(find(pickedFolder, "A.WAV"), picked);
+    EXPECT_EQ(find(pickedFolder, "f.wav"), pickedNamesake) << "not its namesake in the data folder";
     EXPECT_EQ(find("", "a.wav"), folder / "movie/a.wav");
     EXPECT_EQ(find(pickedFolder, "C:\\old\\place\\b.wav"), folder / "movie/b.wav");
     EXPECT_EQ(find("", "c.wav"), folder / "data/c.wav");

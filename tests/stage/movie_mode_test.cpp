@@ -512,6 +512,24 @@ TEST_F(MovieMode, TheMovieKeepsNoUsersFolderForFilesInTheDataFolder) {
     Click(STOP, kTimeline);
 }
 
+// A picture in the data folder has the same name as the one that was picked.
+TEST_F(MovieMode, AnItemOpensTheFileOfItsOwnFolderAndNotANamesake) {
+    const Path namesake = PutImage("Data/a.png", {0, 0, 255});
+    const Path picked = PutImage("Data/mv/a.png", {255, 0, 0});
+    Add("２Ｄイメージ 追加");
+    Bind("イメージファイル", "２Ｄイメージ", picked);
+    FileMenu("　保存　  ( QZV )", folder / "Data/mv/pick.QZV");
+    ChooseMenu({"ファイル", "新規作成"});
+    Rest();
+    FileMenu("読み込み ( QZV ) ムービーファイル", folder / "Data/mv/pick.QZV");
+    Rest();
+    EXPECT_THAT(boxes->TakeMessages(), testing::IsEmpty());
+    const ImageHandle& image = ImageHandles()[2];
+    ASSERT_TRUE(image.loaded);
+    EXPECT_TRUE(std::filesystem::equivalent(Rendering().imageSlots[image.slot].image.file, picked))
+        << "not " << namesake;
+}
+
 // The recording is named as the picture of one frame is, and a failure names that file.
 TEST_F(MovieMode, TheRecordingIsNamedWithItsExtensionAsTyped) {
     SetRange(0, 2);
