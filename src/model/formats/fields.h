@@ -28,10 +28,10 @@ inline float ReadChannelReal(ByteReader& in, float fallback) {
     return channel >= 0.0f && channel <= 255.0f ? channel : fallback;
 }
 
-inline Color ReadColor(ByteReader& in) {
-    constexpr Color kWhite;
-    return {ReadChannelReal(in, kWhite.r), ReadChannelReal(in, kWhite.g), ReadChannelReal(in, kWhite.b),
-            ReadChannelReal(in, kWhite.a)};
+// The fallback is the colour of the field in a new record.
+inline Color ReadColor(ByteReader& in, Color fallback = {}) {
+    return {ReadChannelReal(in, fallback.r), ReadChannelReal(in, fallback.g), ReadChannelReal(in, fallback.b),
+            ReadChannelReal(in, fallback.a)};
 }
 
 // A colour channel that is stored as a 32-bit integer.

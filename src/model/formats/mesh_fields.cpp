@@ -17,7 +17,7 @@ ModelTexture ReadTexture(ByteReader& in) {
 }  // namespace
 
 void ReadColorsAndUvs(ByteReader& in, Mesh& mesh, int colorCount, int uvCount) {
-    mesh.colors = ReadList(in, colorCount, ReadColor);
+    mesh.colors = ReadList(in, colorCount, [](ByteReader& entry) { return ReadColor(entry); });
     mesh.uvs = ReadList(in, uvCount, [](ByteReader& from) { return ReadVec2(from); });
 }
 
@@ -55,7 +55,7 @@ void ReadGroupTexture(ByteReader& in, PolyGroup& group) {
 }
 
 void ReadGroupSurface(ByteReader& in, PolyGroup& group) {
-    group.color = ReadColor(in);
+    group.color = ReadColor(in, PolyGroup{}.color);
     const auto shading = in.Number<Shading>();
     group.shading = shading >= Shading::HIDDEN && shading <= Shading::CURVED ? shading : Shading::GOURAUD;
 }

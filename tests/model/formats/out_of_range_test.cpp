@@ -53,10 +53,15 @@ TEST(OutOfRange, AColourChannelThatNoEditorMakesLoadsAsANewRecordsChannel) {
         const Bytes badVertexColor = Lay(channel, 20.f, 30.f, channel);
         const PolyModel model = ReadQzp(Replaced(SampleQzp(), vertexColor, badVertexColor))->model;
         EXPECT_EQ(model.colors.at(0), (Color{255, 20, 30, 255}));
+        // A group's own default is grey, as a new group shows.
         const Bytes groupColor = Lay(11.f, 12.f, 13.f, 14.f);
-        const PolyModel grouped =
-            ReadQzp(Replaced(SampleQzp(), groupColor, Lay(11.f, channel, 13.f, 14.f)))->model;
-        EXPECT_EQ(grouped.groups.at(0).color, (Color{11, 255, 13, 14}));
+        const Bytes badGroupColor = Lay(11.f, channel, 13.f, channel);
+        const Color grey = PolyGroup{}.color;
+        ASSERT_EQ(grey, (Color{200, 200, 200, 255}));
+        const PolyModel grouped = ReadQzp(Replaced(SampleQzp(), groupColor, badGroupColor))->model;
+        EXPECT_EQ(grouped.groups.at(0).color, (Color{11, grey.g, 13, grey.a}));
+        EXPECT_EQ(ReadQzb(Replaced(SampleQzb(), groupColor, badGroupColor))->groups.at(0).color,
+                  (Color{11, grey.g, 13, grey.a}));
         EXPECT_EQ(ReadQzb(Replaced(SampleQzb(), vertexColor, badVertexColor))->colors.at(0),
                   (Color{255, 20, 30, 255}));
         const MovieDocument movie = *ReadQzv(Replaced(SampleQzv(), vertexColor, badVertexColor));
