@@ -70,5 +70,68 @@ TEST_F(KeyboardMenus, EscClosesTheMenuAndNothingElse) {
     EXPECT_THAT(boxes->TakeMessages(), ElementsAre(kExitQuestion));
 }
 
+// Right in a menu can move on to a command of the bar itself, which stays chosen with no menu open.
+TEST_F(KeyboardMenus, TheArrowsInAMenuThatTheMouseOpenedCanChooseACommandOfTheBar) {
+    OpenMenu({"ファイル"});
+    PressKeyInMenu(Key::RIGHT);
+    EXPECT_FALSE(IsMenuOpen());
+    PressKeyInMenu(Key::ENTER);
+    EXPECT_TRUE(IsOpen("レンダリング"));
+}
+
+// What the mouse did with a window's menus, before the keys try them.
+struct MouseUse {
+    const char* what;
+    const char* window;  // Empty for the main window.
+    std::vector<std::string> path;
+    bool endsAtMenu = false;  // Which is then shut with Esc.
+};
+
+const MouseUse kMouseUses[] = {
+    {"an added view", "", {"View", "追加"}},
+    {"a new model", "", {"ファイル", "新規作成"}},
+    {"a menu shut with Esc", "", {"ファイル"}, true},
+    {"a view window's item", "Side", {"View", "フィット(F)"}},
+    {"a view window's menu shut with Esc", "Side", {"View"}, true},
+};
+
+// The pointer stays on no item: it moves on into the view, as it does once a person has chosen.
+TEST_F(KeyboardMenus, TheKeysTakeTheBarAsBeforeOnceTheMouseHasUsedTheMenus) {
+    EnterEditor("３Ｄモデル", "モデリング");
+    for (const MouseUse& use : kMouseUses) {
+        SCOPED_TRACE(use.what);
+        const Where window = *use.window ? Where(use.window) : Where();
+        if (use.endsAtMenu) {
+            OpenMenu(use.path, window);
+            PressKeyInMenu(Key::ESCAPE);
+        } else {
+            ChooseMenu(use.path, window);
+        }
+        ASSERT_FALSE(IsMenuOpen());
+        Rest();
+        MoveMouse({20, 20}, window);
+
+        // Alt, then Right in the main window, where View comes second; Return opens it.
+        PressLoneAlt(window);
+        EXPECT_FALSE(IsMenuOpen());
+        if (!*use.window)
+            PressKeyInMenu(Key::RIGHT);
+        EXPECT_FALSE(IsMenuOpen());
+        PressKeyInMenu(Key::ENTER);
+        EXPECT_EQ(OpenMenuCaptions(), MenuCaptions({"View"}, window));
+        PressKeyInMenu(Key::ESCAPE);
+        EXPECT_FALSE(IsMenuOpen());
+
+        // Esc leaves the bar without a question, and the next Esc is the program's.
+        PressLoneAlt(window);
+        PressKeyInMenu(Key::ESCAPE);
+        Rest();
+        EXPECT_TRUE(boxes->Take().empty());
+        boxes->AnswerNo();
+        PressKey(Key::ESCAPE, window);
+        EXPECT_THAT(boxes->TakeMessages(), ElementsAre(kExitQuestion));
+    }
+}
+
 }  // namespace
 }  // namespace qz

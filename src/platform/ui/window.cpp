@@ -97,6 +97,7 @@ WindowState::WindowState(WindowKind windowKind, bool closeBox, ViewHandlers wind
     menuBar->setFixedHeight(menuBar->sizeHint().height());
     menuBar->clear();
     menuBar->setVisible(kind == WindowKind::MAIN);
+    menuBar->installEventFilter(this);
 
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetNoConstraint);
@@ -115,40 +116,45 @@ bool IsChoosable(const QAction* action) {
 }
 
 // A menu opens with its first item chosen, so that Return takes it.
-void OpenBarItem(QMenuBar& bar, QAction* item) {
-    bar.setActiveAction(item);
+void OpenBarItem(WindowState& window, QAction* item) {
+    window.menuBar->setActiveAction(item);
     if (QMenu* menu = item->menu()) {
         const QList<QAction*> items = menu->actions();
         if (const auto first = std::ranges::find_if(items, IsChoosable); first != items.end())
             menu->setActiveAction(*first);
     }
+    window.barChosenByKeys = true;
 }
 
 // Leaves nothing of the bar chosen, and the bar no longer opening a menu where the pointer rests: the bar's
 // own Esc does both.
-void ClearBar(QMenuBar& bar) {
+void ClearBar(WindowState& window) {
+    window.barChosenByKeys = false;
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&bar, &escape);
+    QApplication::sendEvent(window.menuBar, &escape);
 }
 
 // Marks an item of the bar as chosen without opening its menu, as a pointer resting on it would: the bar has
 // no other way to show a choice while its menus are shut.
-void ChooseBarItem(QMenuBar& bar, QAction* item) {
-    ClearBar(bar);
+void ChooseBarItem(WindowState& window, QAction* item) {
+    QMenuBar& bar = *window.menuBar;
+    ClearBar(window);
     const QPointF at = bar.actionGeometry(item).center();
     QMouseEvent resting(QEvent::MouseMove, at, bar.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(&bar, &resting);
+    window.barChosenByKeys = true;
 }
 
 // The bar gives itself no keys while its menus are shut. With an item chosen there, by a lone Alt or by the
 // arrows, the arrows move along the bar, Return and Down open the chosen menu or run the chosen command, and
 // Esc or any other key leaves the bar. True when the key was for it.
-bool TakeKeyForChosenBarItem(QMenuBar& bar, const QKeyEvent& key) {
+bool TakeKeyForChosenBarItem(WindowState& window, const QKeyEvent& key) {
+    QMenuBar& bar = *window.menuBar;
     QAction* chosen = bar.activeAction();
-    if (!chosen || QApplication::activePopupWidget() || bar.underMouse())
+    if (!chosen || !window.barChosenByKeys || QApplication::activePopupWidget())
         return false;
-    ClearBar(bar);
+    ClearBar(window);
     const QList<QAction*> items = bar.actions();
     const qsizetype at = items.indexOf(chosen);
     switch (key.key()) {
@@ -158,7 +164,7 @@ bool TakeKeyForChosenBarItem(QMenuBar& bar, const QKeyEvent& key) {
             const qsizetype next =
                 (at + (key.key() == Qt::Key_Right ? step : items.size() - step)) % items.size();
             if (IsChoosable(items[next])) {
-                ChooseBarItem(bar, items[next]);
+                ChooseBarItem(window, items[next]);
                 break;
             }
         }
@@ -168,7 +174,7 @@ bool TakeKeyForChosenBarItem(QMenuBar& bar, const QKeyEvent& key) {
     case Qt::Key_Down:
     case Qt::Key_Up:
         if (chosen->menu())
-            OpenBarItem(bar, chosen);
+            OpenBarItem(window, chosen);
         else
             chosen->trigger();
         return true;
@@ -185,18 +191,28 @@ WindowState* WindowOf(const QObject* watched) {
     return found != windows.end() ? *found : nullptr;
 }
 
+// Left and Right in an open menu move its bar along, and onto a command of the bar's own, which then stays
+// chosen with no menu open: a choice of the keys, though the mouse may have opened the menu.
+void LetKeysChooseOnBarOfOpenMenu() {
+    for (WindowState* window : AllWindows()) {
+        const QAction* chosen = window->menuBar->activeAction();
+        if (chosen && chosen->menu() && chosen->menu()->isVisible())
+            window->barChosenByKeys = true;
+    }
+}
+
 }  // namespace
 
 void WindowState::OpenFirstMenu() {
     const QList<QAction*> items = menuBar->actions();
     if (menuBar->isVisible() && !items.empty())
-        OpenBarItem(*menuBar, items.first());
+        OpenBarItem(*this, items.first());
 }
 
 void WindowState::ChooseFirstMenu() {
     const QList<QAction*> items = menuBar->actions();
     if (menuBar->isVisible() && !items.empty())
-        ChooseBarItem(*menuBar, items.first());
+        ChooseBarItem(*this, items.first());
 }
 
 bool MenuKeysFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -206,6 +222,8 @@ bool MenuKeysFilter::eventFilter(QObject* watched, QEvent* event) {
                           ? static_cast<QKeyEvent*>(event)
                           : nullptr;
     WindowState* window = key ? WindowOf(watched) : nullptr;
+    if (event->type() == QEvent::KeyPress && QApplication::activePopupWidget())
+        LetKeysChooseOnBarOfOpenMenu();
     if (key && key->key() == Qt::Key_Alt) {
         if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
             alone_ = true;
@@ -216,7 +234,7 @@ bool MenuKeysFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (key || event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusOut)
         alone_ = false;
-    return window && event->type() == QEvent::KeyPress && TakeKeyForChosenBarItem(*window->menuBar, *key);
+    return window && event->type() == QEvent::KeyPress && TakeKeyForChosenBarItem(*window, *key);
 }
 
 void WindowState::SendCommand(Id id) {
@@ -267,6 +285,12 @@ bool WindowState::event(QEvent* event) {
 }
 
 bool WindowState::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menuBar) {
+        // The pointer on the bar chooses what it rests on.
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress)
+            barChosenByKeys = false;
+        return false;
+    }
     if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
         if (watched == surface.window)
             Call(handlers.area.exposed);
@@ -293,6 +317,7 @@ void Window::SetTitle(std::string_view title) {
 }
 
 void Window::SetMenu(const Menu& menu) {
+    state_->barChosenByKeys = false;
     state_->menuBar->clear();
     for (std::unique_ptr<QObject>& part : std::exchange(state_->menuParts, {}))
         Retire(std::move(part));

@@ -60,6 +60,10 @@ struct WindowState : QWidget {
     ViewHandlers handlers;
 
     QMenuBar* menuBar = nullptr;
+    // Whether the bar's chosen item was chosen from the keyboard. The pointer chooses the item that it rests
+    // on too, and the keys are then the view's. The toolkit's own mark of a pointer on the bar can't tell: it
+    // may stay set after the pointer has gone, once a menu has been used with the mouse.
+    bool barChosenByKeys = false;
     std::vector<std::unique_ptr<QObject>> menuParts;
     Area* area = nullptr;
     Surface surface;

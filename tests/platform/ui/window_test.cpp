@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "base/format.h"
 #include "platform/ui/desktop.h"
 
 namespace qz::ui {
@@ -93,6 +94,40 @@ TEST_F(Windows, MenusSendTheirCommandsAndMayBeSwappedByThem) {
     EXPECT_THAT(commands, ElementsAre(Command::OPEN, Command::FIT, Command::DEEP));
     EXPECT_THAT(MenuCaptions(), IsEmpty());
     EXPECT_EQ(ScreenPixels().size, client);
+}
+
+// The pointer glides there in small steps, as a hand moves it.
+std::string Glide(Point from, Point to) {
+    constexpr int kSteps = 16;
+    std::string moves;
+    for (int step = 1; step <= kSteps; ++step)
+        moves += Format("mousemove %d %d sleep 0.01 ", from.x + (to.x - from.x) * step / kSteps,
+                        from.y + (to.y - from.y) * step / kSteps);
+    return moves;
+}
+
+// With the X server's own pointer, grabs and keys.
+TEST_F(Windows, TheKeysTakeTheBarOnceTheMouseHasUsedItButNotWhereThePointerRests) {
+    const Rect bar = MenuBarRect();
+    const Point file{bar.x + 20, bar.y + bar.height / 2};
+    const Point fit{bar.x + 100, file.y};
+    const Point item{file.x + 20, bar.y + bar.height + 12};
+    const Point inside{bar.x + 300, bar.y + 300};
+    Xdotool(Glide(inside, file) + "click 1");
+    Xdotool(Glide(file, item) + "click 1");
+    Xdotool(Glide(item, inside));
+    Xdotool("key alt");
+    Xdotool("key Right");
+    Xdotool("key Return");
+    EXPECT_THAT(commands, ElementsAre(Command::OPEN, Command::FIT));
+
+    // The pointer on the bar chooses what it rests on, and the keys are the view's again.
+    Xdotool("key alt");
+    Xdotool(Glide(inside, fit));
+    keys.clear();
+    Xdotool("key Escape");
+    EXPECT_THAT(keys, ElementsAre(KeyEvent{KeyAction::PRESS, Key::ESCAPE},
+                                  KeyEvent{KeyAction::RELEASE, Key::ESCAPE}));
 }
 
 TEST_F(Windows, AViewMayBeDestroyedByItsOwnHandlers) {

@@ -83,6 +83,10 @@ void Restore();
 // Menus: ChooseMenu({"ファイル", "終了"}).
 
 void ChooseMenu(const std::vector<std::string>& path, const Where& where = {});
+// Clicks its way to the menu at that path, as ChooseMenu does, and leaves it open: OpenMenu({"ファイル"}).
+void OpenMenu(const std::vector<std::string>& path, const Where& where = {});
+// The captions in the menu that is open, without the separators; none while no menu is open.
+std::vector<std::string> OpenMenuCaptions();
 // The captions in the menu at that path, or in the bar itself, without the separators.
 std::vector<std::string> MenuCaptions(const std::vector<std::string>& path = {}, const Where& where = {});
 // The paths, as ChooseMenu takes them, to the items that could be chosen now. An item whose caption its menu

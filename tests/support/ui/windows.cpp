@@ -42,6 +42,19 @@ QMenu* ClickMenuItem(QWidget& menu, std::string_view caption) {
     return submenu;
 }
 
+// Gives the menu that the last click opened, if any.
+QWidget* ClickAlong(const std::vector<std::string>& path, const Where& where) {
+    WindowState* window = FindWindow(where);
+    if (!window || !MakeActive(*window))
+        return nullptr;
+    QWidget* menu = window->menuBar;
+    for (const std::string& caption : path) {
+        EXPECT_TRUE(menu) << "there is no menu to hold " << caption;
+        menu = menu ? ClickMenuItem(*menu, caption) : nullptr;
+    }
+    return menu;
+}
+
 void SetMainWindowMinimized(bool minimized) {
     WindowState* window = FindWindow({});
     if (!window)
@@ -77,6 +90,15 @@ void CollectMenuItems(const QWidget& menu, std::vector<std::string>& path,
             found.push_back(path);
         path.pop_back();
     }
+}
+
+std::vector<std::string> CaptionsOf(const QWidget& menu) {
+    std::vector<std::string> captions;
+    for (const QAction* item : menu.actions()) {
+        if (!item->isSeparator())
+            captions.push_back(ShownCaption(item->text()).toStdString());
+    }
+    return captions;
 }
 
 }  // namespace
@@ -171,17 +193,20 @@ void Restore() {
 }
 
 void ChooseMenu(const std::vector<std::string>& path, const Where& where) {
-    WindowState* window = FindWindow(where);
-    if (!window || !MakeActive(*window))
-        return;
-    QWidget* menu = window->menuBar;
-    for (const std::string& caption : path) {
-        EXPECT_TRUE(menu) << "there is no menu to hold " << caption;
-        menu = menu ? ClickMenuItem(*menu, caption) : nullptr;
-    }
-    EXPECT_FALSE(menu) << "the path ends at a menu";
+    EXPECT_FALSE(ClickAlong(path, where)) << "the path ends at a menu";
     while (QWidget* open = QApplication::activePopupWidget())
         open->close();
+}
+
+void OpenMenu(const std::vector<std::string>& path, const Where& where) {
+    const QWidget* menu = ClickAlong(path, where);
+    EXPECT_TRUE(menu && menu == QApplication::activePopupWidget()) << "the path does not end at an open menu";
+}
+
+std::vector<std::string> OpenMenuCaptions() {
+    Settle();
+    const QWidget* menu = QApplication::activePopupWidget();
+    return menu ? CaptionsOf(*menu) : std::vector<std::string>();
 }
 
 std::vector<std::string> MenuCaptions(const std::vector<std::string>& path, const Where& where) {
@@ -191,12 +216,7 @@ std::vector<std::string> MenuCaptions(const std::vector<std::string>& path, cons
         const QAction* item = menu ? FindMenuItem(*menu, caption) : nullptr;
         menu = item ? item->menu() : nullptr;
     }
-    std::vector<std::string> captions;
-    for (const QAction* item : menu ? menu->actions() : QList<QAction*>()) {
-        if (!item->isSeparator())
-            captions.push_back(ShownCaption(item->text()).toStdString());
-    }
-    return captions;
+    return menu ? CaptionsOf(*menu) : std::vector<std::string>();
 }
 
 std::vector<std::vector<std::string>> EnabledMenuItems(const Where& where) {
