@@ -23,7 +23,7 @@ bool Inside(Rect frame, Rect area) {
            frame.y + frame.height <= area.y + area.height;
 }
 
-constexpr Size kScreens[] = {{1024, 768}, {1280, 720}, {1920, 1080}};
+constexpr Size kScreens[] = {{1024, 768}, {1280, 720}, {1366, 768}, {1920, 1080}};
 const Path kSettingsFile = "Data/System/Quazibo_2005.dat";
 
 class ToolWindows : public Scenario {
