@@ -115,6 +115,14 @@ void DestroyViewWindow(int view) {
     }
 }
 
+// A view keeps its place while that is free; the windows of the mode come first, those that the user placed
+// too.
+void PlaceViewWindow(int view) {
+    const ViewLayout usual = DefaultSettingsOnThisScreen().views[view];
+    Windows().others[view]->PlaceApart(Views().views[view].layout.frame, ui::Hold::LOOSELY,
+                                       usual.inUse ? std::optional(usual.frame) : std::nullopt);
+}
+
 void CreateViewWindow(int view) {
     View& record = Views().views[view];
     ui::ViewHandlers handlers = CommonHandlers(view);
@@ -130,9 +138,7 @@ void CreateViewWindow(int view) {
 
     auto& window = Windows().others[view];
     window = std::make_unique<ui::ViewWindow>(TitleOf(record.layout.projection), kViewWindowMenu, handlers);
-    // A view keeps its place while that is free; the windows of the mode come first.
-    const ViewLayout usual = DefaultSettingsOnThisScreen().views[view];
-    window->PlaceApart(record.layout.frame, true, usual.inUse ? std::optional(usual.frame) : std::nullopt);
+    PlaceViewWindow(view);
     window->Show();
     record.clientSize = window->ClientSize();
     record.redraw = true;
@@ -195,6 +201,13 @@ void DestroyViewWindows() {
     for (int view = 1; view < kMaxViews; ++view)
         DestroyViewWindow(view);
     MainWindow().Activate();
+}
+
+void KeepViewWindowsApart() {
+    for (int view = 1; view < kMaxViews; ++view) {
+        if (Windows().others[view])
+            PlaceViewWindow(view);
+    }
 }
 
 bool AddViewWindow(Rect frame) {
