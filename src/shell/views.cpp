@@ -115,14 +115,6 @@ void DestroyViewWindow(int view) {
     }
 }
 
-// A view keeps its place while that is free; the windows of the mode come first, those that the user placed
-// too.
-void PlaceViewWindow(int view) {
-    const ViewLayout usual = DefaultSettingsOnThisScreen().views[view];
-    Windows().others[view]->PlaceApart(Views().views[view].layout.frame, ui::Hold::LOOSELY,
-                                       usual.inUse ? std::optional(usual.frame) : std::nullopt);
-}
-
 void CreateViewWindow(int view) {
     View& record = Views().views[view];
     ui::ViewHandlers handlers = CommonHandlers(view);
@@ -138,7 +130,11 @@ void CreateViewWindow(int view) {
 
     auto& window = Windows().others[view];
     window = std::make_unique<ui::ViewWindow>(TitleOf(record.layout.projection), kViewWindowMenu, handlers);
-    PlaceViewWindow(view);
+    // A view keeps its place while that is free; the windows of the mode come first, those that the user
+    // placed too.
+    const ViewLayout usual = DefaultSettingsOnThisScreen().views[view];
+    window->PlaceApart(record.layout.frame, ui::Hold::LOOSELY,
+                       usual.inUse ? std::optional(usual.frame) : std::nullopt);
     window->Show();
     record.clientSize = window->ClientSize();
     record.redraw = true;
@@ -206,7 +202,7 @@ void DestroyViewWindows() {
 void KeepViewWindowsApart() {
     for (int view = 1; view < kMaxViews; ++view) {
         if (Windows().others[view])
-            PlaceViewWindow(view);
+            Windows().others[view]->KeepApart();
     }
 }
 

@@ -313,6 +313,10 @@ void Window::PlaceApart(Rect frame, Hold hold, std::optional<Rect> fallback) {
     PlaceWindowApart(*state_, FrameOf(*state_));
 }
 
+void Window::KeepApart() {
+    PlaceWindowApart(*state_, FrameOf(*state_));
+}
+
 Rect Window::Frame() const {
     return FromQt(FrameOf(*state_));
 }

@@ -41,6 +41,8 @@ public:
     // stays. Those that hold their place less firmly and lie in the way step aside in the same way, and so
     // does this window later for one that holds its place more firmly.
     void PlaceApart(Rect frame, Hold hold, std::optional<Rect> fallback = {});
+    // Where it covers another window now, it moves as PlaceApart would, with what that was last given.
+    void KeepApart();
     // The outer frame as it really is. It is known straight after Place, before the window is shown.
     Rect Frame() const;
 
