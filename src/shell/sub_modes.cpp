@@ -21,6 +21,9 @@ void EnterSubMode(const ModelEditor& editor) {
     editor.prepare(Mode().sub);
     KeepContextWithinDocument();
     SubModeController(editor).enter();
+    // Views step aside for each window that opens, but one may have found no room before the others made
+    // theirs.
+    KeepViewWindowsApart();
     RefreshModePanels();
 }
 

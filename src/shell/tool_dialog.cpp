@@ -44,7 +44,7 @@ Rect FrameAt(ui::Dialog& dialog, const Docked& place) {
 
 // The windows of a mode have their places, and those that are kept from another run step aside for them.
 void Place(ui::Dialog& dialog, const Docked& place) {
-    dialog.PlaceApart(FrameAt(dialog, place), false);
+    dialog.PlaceApart(FrameAt(dialog, place), ui::Hold::FIXED);
 }
 
 // Opened at the user's word, it takes what room there is.
@@ -56,15 +56,16 @@ void Place(ui::Dialog& dialog, OnDemand /*place*/) {
         if (other.onDemand)
             top = std::max(top, other.dialog->Frame().y + other.dialog->Frame().height + kGap - areaTop);
     });
-    dialog.PlaceApart(FrameAt(dialog, Docked{Corner::TOP_RIGHT, {kGap, top}}), true);
+    dialog.PlaceApart(FrameAt(dialog, Docked{Corner::TOP_RIGHT, {kGap, top}}), ui::Hold::LOOSELY);
 }
 
+// The views step aside for it, as for the other windows of its mode.
 void Place(ui::Dialog& dialog, const Remembered& place) {
     const auto frameAt = [&](Point corner) {
         const Size size = place.sizeAt(corner);
         return Rect{corner.x, corner.y, size.width, size.height};
     };
-    dialog.PlaceApart(frameAt(Settings().CornerOf(place.window)), true,
+    dialog.PlaceApart(frameAt(Settings().CornerOf(place.window)), ui::Hold::AS_KEPT,
                       frameAt(DefaultSettingsOnThisScreen().CornerOf(place.window)));
 }
 

@@ -130,9 +130,11 @@ void CreateViewWindow(int view) {
 
     auto& window = Windows().others[view];
     window = std::make_unique<ui::ViewWindow>(TitleOf(record.layout.projection), kViewWindowMenu, handlers);
-    // A view keeps its place while that is free; the windows of the mode come first.
+    // A view keeps its place while that is free; the windows of the mode come first, those that the user
+    // placed too.
     const ViewLayout usual = DefaultSettingsOnThisScreen().views[view];
-    window->PlaceApart(record.layout.frame, true, usual.inUse ? std::optional(usual.frame) : std::nullopt);
+    window->PlaceApart(record.layout.frame, ui::Hold::LOOSELY,
+                       usual.inUse ? std::optional(usual.frame) : std::nullopt);
     window->Show();
     record.clientSize = window->ClientSize();
     record.redraw = true;
@@ -195,6 +197,13 @@ void DestroyViewWindows() {
     for (int view = 1; view < kMaxViews; ++view)
         DestroyViewWindow(view);
     MainWindow().Activate();
+}
+
+void KeepViewWindowsApart() {
+    for (int view = 1; view < kMaxViews; ++view) {
+        if (Windows().others[view])
+            Windows().others[view]->KeepApart();
+    }
 }
 
 bool AddViewWindow(Rect frame) {

@@ -42,6 +42,9 @@ ui::DrawingWindow* WindowOfView(int view);
 // The editors show the orthographic views while they are entered. Destroying the windows keeps the records.
 void CreateViewWindows();
 void DestroyViewWindows();
+// A view that has a window over it, as one that opened later may leave it where the others had not yet made
+// room, moves to a free place, smaller if need be. The others stay.
+void KeepViewWindowsApart();
 
 // Opens another Front view. False when there are as many views as there can be.
 bool AddViewWindow(Rect frame);

@@ -23,7 +23,7 @@ bool Inside(Rect frame, Rect area) {
            frame.y + frame.height <= area.y + area.height;
 }
 
-constexpr Size kScreens[] = {{1024, 768}, {1280, 720}, {1920, 1080}};
+constexpr Size kScreens[] = {{1024, 768}, {1280, 720}, {1366, 768}, {1920, 1080}};
 const Path kSettingsFile = "Data/System/Quazibo_2005.dat";
 
 class ToolWindows : public Scenario {
@@ -77,6 +77,60 @@ protected:
         ExpectWindowsApart("the movie's render window", roomy);
     }
 
+    // Two views added in ボーン, where the windows that the next sub-mode opens will stand, make room for
+    // them, smaller if need be. View → 追加 opens them at a random place; these are the places where they are
+    // in the way.
+    void AddViewsInTheWayOfEachSubMode() {
+        EnterEditor("３Ｄモデル", "ボーン");
+        const std::vector<WindowInfo> bone = ToolWindowsShown();
+        const auto inBone = [&](const WindowInfo& window) {
+            return std::ranges::any_of(bone,
+                                       [&](const WindowInfo& other) { return other.title == window.title; });
+        };
+        for (const char* subMode : {"モデリング", "テクスチャ", "ウエイト", "モーション"}) {
+            ChooseSubMode(subMode);
+            std::vector<WindowInfo> opened = ToolWindowsShown();
+            std::erase_if(opened, inBone);
+            ASSERT_FALSE(opened.empty()) << subMode;
+            ChooseSubMode("ボーン");
+
+            const std::vector<int> before = OpenViews();
+            for (size_t view = 0; view < 2; ++view) {
+                const Rect place = opened[view % opened.size()].frame;
+                ASSERT_TRUE(AddViewWindow({place.x, place.y, 300, 250}));
+            }
+            std::vector<int> added = OpenViews();
+            std::erase_if(added, [&](int view) { return std::ranges::find(before, view) != before.end(); });
+            ASSERT_EQ(added.size(), 2u);
+            Rest();
+            ChooseSubMode(subMode);
+            ExpectWindowsApart(Format("two views added in ボーン, then %s", subMode));
+            for (const int view : added)
+                Close(*WindowOfView(view));
+        }
+    }
+
+    static std::vector<WindowInfo> ToolWindowsShown() {
+        std::vector<WindowInfo> windows = VisibleWindows();
+        std::erase_if(windows, [](const WindowInfo& info) {
+            for (int view = 0; view < kMaxViews; ++view) {
+                if (info.window == WindowOfView(view))
+                    return true;
+            }
+            return false;
+        });
+        return windows;
+    }
+
+    static std::vector<int> OpenViews() {
+        std::vector<int> views;
+        for (int view = 1; view < kMaxViews; ++view) {
+            if (WindowOfView(view))
+                views.push_back(view);
+        }
+        return views;
+    }
+
     // Starts again after a run on a screen of that size has left its settings, with the group window and
     // the Front view moved by hand into its bottom right corner.
     void RestartAfterARunOn(Size screen) {
@@ -107,6 +161,7 @@ protected:
 // could cover them. A place that the settings keep from another run may fit this screen or not.
 TEST_F(ToolWindows, EveryModeOpensItsWindowsApartOnEveryScreen) {
     VisitEveryMode("fresh");
+    AddViewsInTheWayOfEachSubMode();
     OpenWindowsLater();
 
     EnterEditor("３Ｄモデル", "モデリング");

@@ -67,12 +67,11 @@ QRect ToolArea() {
     return area;
 }
 
-// The frames of the other tool windows that are shown, or of those among them that do not yield.
-std::vector<QRect> FramesBeside(const WindowState& window, bool firmOnly) {
+// The frames of the other tool windows that are shown and hold their place at least so firmly.
+std::vector<QRect> FramesBeside(const WindowState& window, Hold hold) {
     std::vector<QRect> frames;
     for (const WindowState* other : AllWindows()) {
-        if (other != &window && other->kind != WindowKind::MAIN && other->isVisible() &&
-            !(firmOnly && other->yields))
+        if (other != &window && other->kind != WindowKind::MAIN && other->isVisible() && other->hold >= hold)
             frames.push_back(FrameOf(*other));
     }
     return frames;
@@ -128,21 +127,24 @@ void MoveToFreePlace(WindowState& window, QRect frame, const std::vector<QRect>&
     }
 }
 
+// `pending` holds the frames of the windows that this one makes room for, which may not be shown yet.
+void PlaceApart(WindowState& window, QRect frame, std::vector<QRect> pending) {
+    std::vector<QRect> taken = FramesBeside(window, window.hold);
+    taken.insert(taken.end(), pending.begin(), pending.end());
+    MoveToFreePlace(window, frame, taken);
+    const QRect placed = FrameOf(window);
+    pending.push_back(placed);
+    for (WindowState* other : AllWindows()) {
+        if (other != &window && other->kind != WindowKind::MAIN && other->hold < window.hold &&
+            other->isVisible() && FrameOf(*other).intersects(placed))
+            PlaceApart(*other, FrameOf(*other), pending);
+    }
+}
+
 }  // namespace
 
 void PlaceWindowApart(WindowState& window, QRect frame) {
-    MoveToFreePlace(window, frame, FramesBeside(window, !window.yields));
-    if (window.yields)
-        return;
-    const QRect placed = FrameOf(window);
-    for (WindowState* other : AllWindows()) {
-        if (other == &window || !other->yields || !other->isVisible() || !FrameOf(*other).intersects(placed))
-            continue;
-        // The window that it makes room for may not be shown yet.
-        std::vector<QRect> taken = FramesBeside(*other, false);
-        taken.push_back(placed);
-        MoveToFreePlace(*other, FrameOf(*other), taken);
-    }
+    PlaceApart(window, frame, {});
 }
 
 Size DesktopSize() {

@@ -331,10 +331,14 @@ void Window::Place(Rect frame) {
     PlaceWindow(*state_, {bounded(frame.x), bounded(frame.y), bounded(frame.width), bounded(frame.height)});
 }
 
-void Window::PlaceApart(Rect frame, bool yields, std::optional<Rect> fallback) {
-    state_->yields = yields;
+void Window::PlaceApart(Rect frame, Hold hold, std::optional<Rect> fallback) {
+    state_->hold = hold;
     state_->fallback = fallback ? std::optional(ToQt(*fallback)) : std::nullopt;
     Place(frame);
+    PlaceWindowApart(*state_, FrameOf(*state_));
+}
+
+void Window::KeepApart() {
     PlaceWindowApart(*state_, FrameOf(*state_));
 }
 

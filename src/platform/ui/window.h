@@ -15,6 +15,13 @@ namespace qz::ui {
 
 struct WindowState;
 
+// How firmly a tool window holds its place among the others.
+enum class Hold {
+    LOOSELY,  // It takes whatever room the others leave.
+    AS_KEPT,  // Where the user left it, before all that hold loosely.
+    FIXED,    // Before all others.
+};
+
 // A top-level window. It starts hidden, and may be destroyed at any time, from inside its own handlers too;
 // none of them is called after that. All windows must be gone before the Application is.
 class Window {
@@ -29,10 +36,13 @@ public:
     // the least), and stays inside the work area and off the main window's menu bar.
     void Place(Rect frame);
     // The same, for a tool window, apart from the others. Where the frame would leave the main view's drawing
-    // area or cover a shown tool window, the window takes `fallback`, if it has one and that is free, or else
-    // the free place nearest to the frame; where there is none it stays. A window that `yields` steps aside
-    // in the same way for one that does not and is placed over it later; one that does not covers no other.
-    void PlaceApart(Rect frame, bool yields, std::optional<Rect> fallback = {});
+    // area or cover a shown tool window that holds its place as firmly or more, the window takes `fallback`,
+    // if it has one and that is free, or else the free place nearest to the frame; where there is none it
+    // stays. Those that hold their place less firmly and lie in the way step aside in the same way, and so
+    // does this window later for one that holds its place more firmly.
+    void PlaceApart(Rect frame, Hold hold, std::optional<Rect> fallback = {});
+    // Where it covers another window now, it moves as PlaceApart would, with what that was last given.
+    void KeepApart();
     // The outer frame as it really is. It is known straight after Place, before the window is shown.
     Rect Frame() const;
 

@@ -76,7 +76,7 @@ struct WindowState : QWidget {
     QTimer settling;
     bool framed = false;  // Whether the desktop has shown it, and so has told the widths of its frame.
     // Of PlaceApart.
-    bool yields = false;
+    Hold hold = Hold::FIXED;
     std::optional<QRect> fallback;
 
     std::function<void()> refresh;
