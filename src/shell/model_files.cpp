@@ -90,6 +90,7 @@ std::optional<PolyModel> ReadPolyModelFile(const Path& path, std::string_view fo
 }
 
 bool LoadPolyModelFile(int slot, const Path& path, std::string_view format) {
+    const PictureLoad reportingOnce;
     std::optional<PolyModel> read = ReadPolyModelFile(path, format);
     if (!read)
         return false;

@@ -78,6 +78,7 @@ bool RecordLooseEdits(LayerHistory& history) {
 void RestoreTextures(const TextureFiles& files) {
     if (files == LoadedTextureFiles())
         return;
+    const PictureLoad reportingOnce;
     TextureSet& textures = PolyModelTextures(Context().layer);
     for (int entry = 0; entry < kMaxTextures; ++entry) {
         // A file that is gone leaves no texture, as it does when a model is opened.
