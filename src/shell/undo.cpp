@@ -10,6 +10,7 @@
 #include "shell/context.h"
 #include "shell/file_access.h"
 #include "shell/modes.h"
+#include "shell/slots.h"
 #include "shell/undo_dialog.h"
 #include "shell/views.h"
 
@@ -85,7 +86,7 @@ void RestoreTextures(const TextureFiles& files) {
         if (textures[entry].file != files[entry])
             ReportWantOfMemory(LoadImageTexture(textures[entry], files[entry]), files[entry]);
     }
-    ReadBackPolyModelTexturePixels(CurrentScene(), Context().layer);
+    ReadBackTexturePreviews(Context().layer);
 }
 
 void RestoreUndoStep(LayerHistory& history, int step) {
