@@ -22,6 +22,7 @@ enum class FileFault {
     DAMAGED,
     CANNOT_WRITE,
     UNSTORABLE_NAME,
+    PICTURE_TOO_LARGE,    // Its header gives a picture larger than any that the program takes.
     OVER_PICTURE_BUDGET,  // The pictures held and this one would take more memory than they may.
     OUT_OF_MEMORY,
 };

@@ -42,7 +42,10 @@ void SetShadowColor(LightColor color, float alpha) {
 }
 
 Status EnableToonShader(const Path& rampImage) {
-    Status status = LoadImageTexture(Rendering().light.toonRamp.emplace(), rampImage);
+    // Read while the old one is held, so that a file that has not changed is not read again.
+    ImageTexture ramp;
+    Status status = LoadImageTexture(ramp, rampImage);
+    Rendering().light.toonRamp = std::move(ramp);
     return status;
 }
 

@@ -36,6 +36,7 @@ void SetShadowColor(LightColor color, float alpha);  // Of the stencil shadows.
 
 // From now on every 3D model is shaded by this image, in place of the light and of its own textures: what
 // faces the light takes the top, what faces away the bottom. If it can't be read, models have flat colours.
+// Called again, it reads the file again, if it has changed.
 Status EnableToonShader(const Path& rampImage);
 
 // Puts the light and the toon mapping into what the device draws with.

@@ -21,17 +21,20 @@ Size QziTextureSize(Size image) {
 }
 
 gpu::Texture MakeQziTexture(const Image& image) {
-    return {media::ResampleNearest(image, QziTextureSize(image.size)), gpu::Texture::Levels::ONE};
+    return gpu::Texture::Loaded(media::ResampleNearest(image, QziTextureSize(image.size)),
+                                gpu::Texture::Levels::ONE);
 }
 
 gpu::Texture MakeKeyedTexture(Image& image) {
     media::ApplyColorKey(image);
-    return {image, gpu::Texture::Levels::MIPMAPS};
+    return gpu::Texture::Loaded(image, gpu::Texture::Levels::MIPMAPS);
 }
 
 // Undoes the enlarging of a QZI image: each texel goes back to the pixel that it came from.
 Image ReadBack(const ImageTexture& source) {
-    const Image texels = source.Texture().Read();
+    Image texels = source.Texture().Read();
+    if (texels.size == source.imageSize)
+        return texels;
     Image image(source.imageSize);
     for (int y = 0; y < texels.size.height; ++y) {
         const int row = y * image.size.height / texels.size.height;
@@ -71,20 +74,39 @@ Status LoadMeshTexture(Mesh& mesh, TextureSet& textures, int entry, const Path& 
     return status;
 }
 
-void ReadBackMeshTextures(const Mesh* mesh, const TextureSet& textures) {
+// Leaves the entries that hold this picture without it. The picture is a copy, as one of them gave it.
+void Drop(TextureSet& textures, std::shared_ptr<const DevicePicture> picture) {
+    for (ImageTexture& texture : textures) {
+        if (texture.picture == picture)
+            texture = {};
+    }
+}
+
+std::vector<Path> ReadBackMeshTextures(const Mesh* mesh, TextureSet& textures) {
     auto& previews = Rendering().textures.previews;
+    previews = {};  // Their memory may be what the new ones need.
+    std::vector<Path> refused;
     for (int entry = 0; entry < kMaxTextures; ++entry) {
-        previews[entry] = nullptr;
         if (!mesh || !IsIndexOf(entry, mesh->textures) || !mesh->textures[entry].used)
             continue;
         const ImageTexture& texture = textures[entry];
+        if (!texture.picture)
+            continue;
         int earlier = 0;
-        while (earlier < entry && !(texture.picture && textures[earlier].picture == texture.picture))
+        while (earlier < entry && textures[earlier].picture != texture.picture)
             ++earlier;
-        previews[entry] = earlier < entry && previews[earlier]
-                              ? previews[earlier]
-                              : std::make_shared<const Image>(ReadBack(texture));
+        if (earlier < entry && previews[earlier]) {
+            previews[entry] = previews[earlier];
+            continue;
+        }
+        try {
+            previews[entry] = std::make_shared<const Image>(ReadBack(texture));
+        } catch (const std::bad_alloc&) {
+            refused.push_back(texture.file);
+            Drop(textures, texture.picture);
+        }
     }
+    return refused;
 }
 
 }  // namespace
@@ -190,12 +212,12 @@ void RemoveObject3DPartTextures(int slot, int part) {
     parts.back() = {};
 }
 
-void ReadBackPolyModelTexturePixels(const Scene& scene, int slot) {
-    ReadBackMeshTextures(RecordIn(scene.polyModels, slot), PolyModelTextures(slot));
+std::vector<Path> ReadBackPolyModelTexturePixels(const Scene& scene, int slot) {
+    return ReadBackMeshTextures(RecordIn(scene.polyModels, slot), PolyModelTextures(slot));
 }
 
-void ReadBackBoneModel2DTexturePixels(const Scene& scene, int slot) {
-    ReadBackMeshTextures(RecordIn(scene.boneModels2D, slot), BoneModel2DTextures(slot));
+std::vector<Path> ReadBackBoneModel2DTexturePixels(const Scene& scene, int slot) {
+    return ReadBackMeshTextures(RecordIn(scene.boneModels2D, slot), BoneModel2DTextures(slot));
 }
 
 const Image& TexturePreviewPixels(int entry) {
@@ -206,7 +228,13 @@ const Image& TexturePreviewPixels(int entry) {
 
 Image CaptureObject2DImagePixels(int slot, int image) {
     const TextureSet& textures = Object2DTextures(slot);
-    return IsIndexOf(image, textures) ? ReadBack(textures[image]) : Image();
+    if (!IsIndexOf(image, textures))
+        return {};
+    try {
+        return ReadBack(textures[image]);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
 }
 
 }  // namespace qz

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "base/files.h"
 #include "base/paths.h"
@@ -82,12 +83,15 @@ void ReleaseObject3DSlot(int slot);
 // When a part is deleted and the later ones move down.
 void RemoveObject3DPartTextures(int slot, int part);
 
-// These replace the previews with the pictures of a model's textures, at the size of their images.
-void ReadBackPolyModelTexturePixels(const Scene& scene, int slot);
-void ReadBackBoneModel2DTexturePixels(const Scene& scene, int slot);
+// These replace the previews with the pictures of a model's textures, at the size of their images. A picture
+// that there is no memory for a preview of is taken from the model's entries too, so that it is not shown
+// where it can't be edited. They return the files of such pictures.
+[[nodiscard]] std::vector<Path> ReadBackPolyModelTexturePixels(const Scene& scene, int slot);
+[[nodiscard]] std::vector<Path> ReadBackBoneModel2DTexturePixels(const Scene& scene, int slot);
 
 // Empty for an entry that had no texture, or that does not exist.
 const Image& TexturePreviewPixels(int entry);
+// Empty too where there is no memory for it.
 Image CaptureObject2DImagePixels(int slot, int image);
 
 }  // namespace qz

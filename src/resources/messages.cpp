@@ -50,6 +50,8 @@ std::string DescribeFileError(const FileError& error, std::string_view fileName,
         return Format("%s ( Ver %2.3f )\nこのバージョンには、対応していません。", fileName, version);
     case FileFault::DAMAGED:
         return Format("%s は、ファイルが壊れているので\n読み込むことができません。", fileName);
+    case FileFault::PICTURE_TOO_LARGE:
+        return Format("%s は、画像が大きすぎるので\n読み込むことができません。", fileName);
     case FileFault::OVER_PICTURE_BUDGET:
         return Format(
             "%s は、画像が大きすぎるので\n読み込むことができません。\n"

@@ -22,9 +22,11 @@
 namespace qz {
 namespace {
 
-// Reads a document, names it after its file and hands it to `install`.
+// Reads a document, names it after its file and hands it to `install`. The pictures of all that it holds are
+// one load.
 bool Load(const Path& path, std::string_view format, const auto& parse, const FileCheck& check,
           const auto& install) {
+    const PictureLoad reportingOnce;
     auto document = ReadDocument(path, format, parse, check);
     if (!document)
         return false;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "base/files.h"
 #include "model/mesh.h"
 #include "shell/message_boxes.h"
+#include "shell/picture_reports.h"
 
 namespace qz {
 
@@ -30,25 +30,6 @@ auto ReadDocument(const Path& path, std::string_view format, const Parse& parse,
     return document;
 }
 
-// Most pictures that can't be loaded are drawn as none, without a message: what shows them is of use all the
-// same. One that there is no memory for is reported, as the user can make room.
-inline bool IsForWantOfMemory(const Status& loaded) {
-    using enum FileFault;
-    return !loaded && (loaded.Error().fault == OVER_PICTURE_BUDGET || loaded.Error().fault == OUT_OF_MEMORY);
-}
-
-inline void ReportWantOfMemory(const Status& loaded, const Path& picture) {
-    if (IsForWantOfMemory(loaded))
-        ShowFileError(loaded.Error(), picture);
-}
-
-// Where any failure is reported: for want of memory as such, and otherwise as a file that can't be opened.
-inline void ShowPictureError(const Status& loaded, const Path& picture) {
-    if (!loaded)
-        ShowFileError(IsForWantOfMemory(loaded) ? loaded.Error() : FileError{FileFault::CANNOT_OPEN},
-                      picture);
-}
-
 inline bool SaveDocument(const Path& path, std::string_view format, const Result<Bytes>& content) {
     return Succeeded(content, path, format) && Succeeded(SaveFile(path, *content), path);
 }
@@ -60,18 +41,14 @@ inline Path FileNamedBy(const Path& document, std::string_view storedName) {
 }
 
 // Calls `load` with the number and the file of each texture that the mesh has. A picture that is refused for
-// want of memory is reported once, however many entries name it.
+// want of memory, or as too large, is reported once, however many entries name it.
 void LoadTextures(const Mesh& mesh, const Path& document, const auto& load) {
-    std::vector<Path> reported;
+    const PictureLoad reportingOnce;
     for (int entry = 0; entry < CountOf(mesh.textures); ++entry) {
         if (!mesh.textures[entry].used)
             continue;
         const Path picture = FileNamedBy(document, mesh.textures[entry].name);
-        if (const Status loaded = load(entry, picture);
-            IsForWantOfMemory(loaded) && std::ranges::find(reported, picture) == reported.end()) {
-            ReportWantOfMemory(loaded, picture);
-            reported.push_back(picture);
-        }
+        ReportWantOfMemory(load(entry, picture), picture);
     }
 }
 

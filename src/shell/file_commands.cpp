@@ -42,7 +42,9 @@ void AdoptPolyModel(int layer) {
     FitAllViews();
 }
 
+// The previews of its pictures belong to the load.
 void OpenPolyModel(const std::optional<Path>& path, std::string_view format = {}) {
+    const PictureLoad reportingOnce;
     if (path && LoadPolyModelFile(0, *path, format)) {
         AdoptPolyModel(0);
         PushUndoStep(Format(kOpenModelLabel, path->filename().native()));
@@ -160,6 +162,7 @@ void PromptExportXFile() {
 void QuickLoad() {
     const auto fileNamed = [](std::string_view name) { return FileNamedBy(Folders().current / name, name); };
     const int layer = Context().layer;
+    const PictureLoad reportingOnce;
     if (Mode().sub == SUBMODE_3D_OBJECT) {
         OpenObject3D(fileNamed("0.QZO"));
     } else if (EditsPolyModel(Mode().sub) && LoadPolyModelFile(layer, fileNamed("0.QZP"))) {
@@ -182,6 +185,7 @@ void StartNewBoneModel2D() {
 }
 
 void PromptOpenQzbFile() {
+    const PictureLoad reportingOnce;
     if (const auto path = ShowOpenFileDialog("QZB"); path && LoadQzbFile(0, *path))
         AdoptModel(0);
 }

@@ -17,6 +17,7 @@
 #include "resources/messages.h"
 #include "shell/context.h"
 #include "shell/file_access.h"
+#include "shell/settings.h"
 #include "shell/slots.h"
 
 namespace qz {
@@ -90,10 +91,12 @@ std::optional<PolyModel> ReadPolyModelFile(const Path& path, std::string_view fo
 }
 
 bool LoadPolyModelFile(int slot, const Path& path, std::string_view format) {
+    const PictureLoad reportingOnce;
     std::optional<PolyModel> read = ReadPolyModelFile(path, format);
     if (!read)
         return false;
     PolyModel& model = CreatePolyModelSlot(slot, *std::move(read));
+    ReadToonRampAgain();
     LoadTextures(model, path, [&](int entry, const Path& image) {
         return LoadPolyModelTexture(CurrentScene(), slot, entry, image);
     });

@@ -6,6 +6,7 @@
 #include "shell/default_layout.h"
 #include "shell/folders.h"
 #include "shell/message_boxes.h"
+#include "shell/picture_reports.h"
 #include "shell/views.h"
 
 namespace qz {
@@ -20,6 +21,10 @@ struct StartupOptions {
 
 Path SettingsPath() {
     return SystemFile("Quazibo_2005.dat");
+}
+
+Path ToonRampFile() {
+    return SystemFile("Toon.JPG");
 }
 
 }  // namespace
@@ -48,7 +53,7 @@ void LoadSettings() {
     SetAntialias(Options().antialias);
     SetVsync(Options().vsync);
     StateOf<StartupOptions>().toon = Options().toon;
-    if (const Path ramp = SystemFile("Toon.JPG"); Options().toon && !EnableToonShader(ramp))
+    if (const Path ramp = ToonRampFile(); Options().toon && !EnableToonShader(ramp))
         ShowFileError({FileFault::CANNOT_OPEN}, ramp);
 }
 
@@ -69,6 +74,13 @@ AppSettings DefaultSettingsOnThisScreen() {
 
 bool ToonAtStartup() {
     return StateOf<StartupOptions>().toon;
+}
+
+void ReadToonRampAgain() {
+    if (!ToonAtStartup())
+        return;
+    const Path ramp = ToonRampFile();
+    ReportWantOfMemory(EnableToonShader(ramp), ramp);
 }
 
 }  // namespace qz

@@ -26,4 +26,9 @@ AppSettings DefaultSettingsOnThisScreen();
 // Whether the toon option was on when the program started.
 bool ToonAtStartup();
 
+// Then every model that is opened reads the toon ramp again, so that one that was replaced takes effect. A
+// ramp that can't be read leaves flat colours, as at the start; only one that there is no memory for is
+// reported.
+void ReadToonRampAgain();
+
 }  // namespace qz

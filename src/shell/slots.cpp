@@ -6,7 +6,9 @@
 #include "shell/context.h"
 #include "shell/kept_documents.h"
 #include "shell/modes.h"
+#include "shell/picture_reports.h"
 #include "shell/view_drawing.h"
+#include "shell/views.h"
 
 namespace qz {
 
@@ -52,10 +54,17 @@ void MakeLayerCurrent(int layer) {
         if (PolyModel* model = RecordIn(CurrentScene().polyModels, slot))
             model->visible = slot == layer;
     }
-    if (Mode().main == MODE_2D_MODEL)
-        ReadBackBoneModel2DTexturePixels(CurrentScene(), layer);
-    else
-        ReadBackPolyModelTexturePixels(CurrentScene(), layer);
+    ReadBackTexturePreviews(layer);
+}
+
+void ReadBackTexturePreviews(int layer) {
+    const std::vector<Path> refused = Mode().main == MODE_2D_MODEL
+                                          ? ReadBackBoneModel2DTexturePixels(CurrentScene(), layer)
+                                          : ReadBackPolyModelTexturePixels(CurrentScene(), layer);
+    for (const Path& picture : refused)
+        ReportWantOfMemory(FileError{FileFault::OUT_OF_MEMORY}, picture);
+    if (!refused.empty())
+        RequestRedrawAll();
 }
 
 void EmptyScene() {

@@ -17,6 +17,10 @@ void FreeAllPolyModelSlots();
 // current model.
 void MakeLayerCurrent(int layer);
 
+// The texture previews become those of the layer's model, or in the 2D editor of its model. A picture that
+// there is no memory for a preview of is reported, and is no longer one of the model's textures.
+void ReadBackTexturePreviews(int layer);
+
 // ClearSceneSlots, and the renderer lets go of all that they showed. The first layer becomes the current one.
 void EmptyScene();
 

@@ -11,6 +11,7 @@
 #include "shell/default_layout.h"
 #include "shell/file_dialogs.h"
 #include "shell/message_boxes.h"
+#include "shell/picture_reports.h"
 #include "shell/settings.h"
 #include "shell/texture_rows.h"
 #include "shell/undo.h"
@@ -44,6 +45,7 @@ void LoadIntoEntry(const TextureEditor& editor, Mesh& mesh, int entry) {
     if (!name)
         return;
     mesh.textures[entry] = {.used = true, .name = *name, .size = mesh.textures[entry].size};
+    const PictureLoad reportingOnce;  // The preview belongs to the load.
     // As when a model is opened, a texture that can't be loaded leaves its entry without a picture.
     editor.loadTexture(entry, *path);
     for (int group = 0; group < CountOf(mesh.groups); ++group)

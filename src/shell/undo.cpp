@@ -10,6 +10,7 @@
 #include "shell/context.h"
 #include "shell/file_access.h"
 #include "shell/modes.h"
+#include "shell/slots.h"
 #include "shell/undo_dialog.h"
 #include "shell/views.h"
 
@@ -78,13 +79,14 @@ bool RecordLooseEdits(LayerHistory& history) {
 void RestoreTextures(const TextureFiles& files) {
     if (files == LoadedTextureFiles())
         return;
+    const PictureLoad reportingOnce;
     TextureSet& textures = PolyModelTextures(Context().layer);
     for (int entry = 0; entry < kMaxTextures; ++entry) {
         // A file that is gone leaves no texture, as it does when a model is opened.
         if (textures[entry].file != files[entry])
             ReportWantOfMemory(LoadImageTexture(textures[entry], files[entry]), files[entry]);
     }
-    ReadBackPolyModelTexturePixels(CurrentScene(), Context().layer);
+    ReadBackTexturePreviews(Context().layer);
 }
 
 void RestoreUndoStep(LayerHistory& history, int step) {

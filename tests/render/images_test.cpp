@@ -77,7 +77,7 @@ TEST_F(Images, AQziTextureIsEnlargedKeepsItsBlackAndReadsBackAsItWas) {
         ASSERT_TRUE(LoadPolyModelTexture(*scene, 0, 1, folder.Put("raw.Qzi", EncodeQzi(image))));
         EXPECT_EQ(PolyModelTextures(0)[1].Texture().PixelSize(), textureSize);
         EXPECT_EQ(model.textures[1].size, size);
-        ReadBackPolyModelTexturePixels(*scene, 0);
+        EXPECT_TRUE(ReadBackPolyModelTexturePixels(*scene, 0).empty());
         EXPECT_EQ(TexturePreviewPixels(1), image);
     }
 }
@@ -86,7 +86,7 @@ TEST_F(Images, AFailedLoadLeavesNoTextureAndTheSizeAsItWas) {
     BoneModel2D& model = scene->boneModels2D[0].emplace();
     GiveTextureEntry(model);
     ASSERT_TRUE(LoadBoneModel2DTexture(*scene, 0, 1, QuarterImage({100, 100})));
-    ReadBackBoneModel2DTexturePixels(*scene, 0);
+    EXPECT_TRUE(ReadBackBoneModel2DTexturePixels(*scene, 0).empty());
     ASSERT_EQ(TexturePreviewPixels(1).size, (Size{100, 100}));
     EXPECT_EQ(TexturePreviewPixels(1).At(99, 0), kGreen);
     EXPECT_EQ(TexturePreviewPixels(1).At(99, 99).a, 0);
@@ -94,7 +94,7 @@ TEST_F(Images, AFailedLoadLeavesNoTextureAndTheSizeAsItWas) {
     EXPECT_EQ(LoadBoneModel2DTexture(*scene, 0, 1, folder.Put("cut.qzi", "short")).Error().fault,
               FileFault::DAMAGED);
     EXPECT_EQ(model.textures[1].size, (Size{100, 100}));
-    ReadBackBoneModel2DTexturePixels(*scene, 0);
+    EXPECT_TRUE(ReadBackBoneModel2DTexturePixels(*scene, 0).empty());
     EXPECT_EQ(TexturePreviewPixels(1), Image());
 }
 

@@ -14,14 +14,6 @@ using enum Command;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// A model with a texture entry for each of these files.
-PolyModel NamingPictures(const std::vector<std::string>& files) {
-    PolyModel model = SquareModel({}, 2);
-    for (const std::string& file : files)
-        model = WithTexture(model, file);
-    return model;
-}
-
 std::vector<std::string> Repeated(const std::string& file, int times) {
     return std::vector<std::string>(times, file);
 }

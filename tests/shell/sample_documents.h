@@ -24,6 +24,14 @@ inline std::vector<DocumentKind> DocumentKinds() {
             {"QZC", OPEN_QZC, SAVE_QZC, SampleQzc()}, {"QZV", OPEN_QZV, SAVE_QZV, SampleQzv()}};
 }
 
+// A model with a texture entry for each of these files.
+inline PolyModel NamingPictures(const std::vector<std::string>& files) {
+    PolyModel model = SquareModel({}, 2);
+    for (const std::string& file : files)
+        model = WithTexture(model, file);
+    return model;
+}
+
 class DocumentFiles : public Scenario {
 protected:
     // All that the sample documents name.

@@ -2,6 +2,7 @@
 
 #include "app/command_table.h"
 #include "base/files.h"
+#include "platform/media/image_files.h"
 #include "resources/messages.h"
 #include "shell/default_layout.h"
 #include "shell/folders.h"
@@ -105,6 +106,20 @@ TEST_F(StoredSettings, ToonShadingWaitsForTheNextStart) {
     Restart();
     Open(model);
     EXPECT_GT(LookAt({0, 8, 0}).g, 200) << "the lit end of the ramp, in place of the texture";
+}
+
+TEST_F(StoredSettings, AModelThatIsOpenedReadsTheToonRampAgain) {
+    PutImage("blue.png", {0, 0, 255});
+    const PolyModel model = WithTexture(SquareModel({0, 8, 0}, 10), "blue.png");
+    Options().toon = true;
+    Restart();
+    Open(model);
+    EXPECT_GT(LookAt({0, 8, 0}).g, 200) << "the ramp that the program came with";
+
+    folder.Put("Data/System/Toon.JPG", media::EncodeJpeg(Image({64, 64}, {255, 0, 0})));
+    Open(model);
+    const Rgba lit = LookAt({0, 8, 0});
+    EXPECT_TRUE(lit.r > 200 && lit.g < 60 && lit.b < 60) << "the ramp that replaced it";
 }
 
 TEST_F(StoredSettings, AStoredShadowOptionGivesThePreviewAShadow) {

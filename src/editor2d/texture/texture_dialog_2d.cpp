@@ -13,6 +13,7 @@
 #include "shell/file_dialogs.h"
 #include "shell/message_boxes.h"
 #include "shell/modes.h"
+#include "shell/slots.h"
 #include "shell/texture_dialog.h"
 #include "shell/tool_dialog.h"
 #include "shell/undo.h"
@@ -44,7 +45,7 @@ const TextureEditor kEditor{
         [](int entry, const Path& path) {
             ReportWantOfMemory(LoadBoneModel2DTexture(CurrentScene(), kSlot, entry, path), path);
         },
-    .readBackPixels = [] { ReadBackBoneModel2DTexturePixels(CurrentScene(), kSlot); },
+    .readBackPixels = [] { ReadBackTexturePreviews(kSlot); },
     .refreshPanels = RefreshTextureMode2DPanels,
     .uvsChanged = [](Mesh& /*mesh*/) {},
 };

@@ -16,6 +16,7 @@
 #include "shell/message_boxes.h"
 #include "shell/modes.h"
 #include "shell/settings.h"
+#include "shell/slots.h"
 #include "shell/texture_dialog.h"
 #include "shell/tool_dialog.h"
 #include "shell/undo.h"
@@ -48,7 +49,7 @@ const TextureEditor kEditor{
         [](int entry, const Path& path) {
             ReportWantOfMemory(LoadPolyModelTexture(CurrentScene(), Context().layer, entry, path), path);
         },
-    .readBackPixels = [] { ReadBackPolyModelTexturePixels(CurrentScene(), Context().layer); },
+    .readBackPixels = [] { ReadBackTexturePreviews(Context().layer); },
     .refreshPanels = RefreshTextureMode3DPanels,
     .uvsChanged = [](Mesh& mesh) { static_cast<PolyModel&>(mesh).rebuildBuffers = true; },
 };

@@ -140,7 +140,7 @@ std::optional<StatedSize> StatedSizeOf(ByteSpan head) {
 // Only what is certainly too large: other faults, the decoder tells from the whole file.
 Status Refusing(const std::optional<StatedSize>& size) {
     if (size && (size->width > kMaxImageSide || size->height > kMaxImageSide))
-        return FileError{FileFault::DAMAGED};
+        return FileError{FileFault::PICTURE_TOO_LARGE};
     return {};
 }
 
