@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QScopedValueRollback>
 #include <QSurfaceFormat>
 #include <QTimer>
 #include <QTranslator>
@@ -13,18 +14,24 @@
 #include "platform/ui/area_private.h"
 #include "platform/ui/look_private.h"
 #include "platform/ui/repeat_filter_private.h"
+#include "platform/ui/server_state_private.h"
 #include "platform/ui/window_private.h"
 
 namespace qz::ui {
 namespace {
 
-constexpr std::chrono::milliseconds kDesktopPatience{1000};
+// The desktop's answer is waited for as long as a busy machine may take; what it does after, for a moment.
+constexpr std::chrono::seconds kDesktopPatience{30};
+constexpr std::chrono::milliseconds kDesktopMoment{1000};
 constexpr std::chrono::milliseconds kDesktopPoll{5};
+// A desktop that other programs keep busy may never fall quiet.
+constexpr int kMostDesktopQuestions = 50;
 
 // The toolkit aborts when no platform starts. This one always does, and stands for failure.
 constexpr char kNoDisplayPlatform[] = "offscreen";
 
 std::function<void(Key)> keyReleaseHook;
+bool awaitingDesktop = false;
 
 // X11 comes first because it lets a program place its windows.
 QByteArray PlatformsToTry() {
@@ -164,9 +171,28 @@ void WaitForEvents(std::optional<Duration> limit) {
 }
 
 void AwaitDesktop(const std::function<bool()>& condition) {
+    const QScopedValueRollback awaiting(awaitingDesktop, true);
+    DesktopQuestion question;
     const QDeadlineTimer deadline(kDesktopPatience);
-    while (!condition() && !deadline.hasExpired())
+    // What the window manager does about one request, such as placing a window anew once its frame is
+    // known, may make it another.
+    for (int asked = 0; question.CanAsk() && asked < kMostDesktopQuestions && !deadline.hasExpired();
+         ++asked) {
+        question.Ask();
+        while (!question.Answered() && !deadline.hasExpired())
+            Pump(QEventLoop::ExcludeUserInputEvents, kDesktopPoll);
+        if (question.Quiet())
+            break;
+    }
+    // What came before the answer may still wait to be delivered, and a desktop may finish a change later.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const QDeadlineTimer moment(kDesktopMoment);
+    while (!condition() && !moment.hasExpired())
         Pump(QEventLoop::ExcludeUserInputEvents, kDesktopPoll);
+}
+
+bool IsAwaitingDesktop() {
+    return awaitingDesktop;
 }
 
 bool IsPaused() {

@@ -248,7 +248,8 @@ void WindowState::RefreshNow() {
 }
 
 void WindowState::Settle() {
-    if (IsButtonDownAtServer())
+    // What the program itself is waiting for the desktop to do is not the user's doing, and is not done yet.
+    if (IsButtonDownAtServer() || IsAwaitingDesktop())
         return;
     settling.stop();
     // A maximised size that was reported ahead of its state has been taken for the normal one.

@@ -114,7 +114,9 @@ void CenterWindow(WindowState& window, QSize innerSize);
 // Until a window is shown, the widths of its frame are a guess from other windows. This puts that right.
 void AdoptRealFrame(WindowState& window);
 
-// Delivers all but the user's input until the condition holds, or the desktop has had its time to answer.
+// Delivers all but the user's input until the desktop has done all that was asked of it so far and has come
+// to rest, however busy the machine, and then until the condition holds, for a moment more.
 void AwaitDesktop(const std::function<bool()>& condition);
+bool IsAwaitingDesktop();
 
 }  // namespace qz::ui
