@@ -18,16 +18,10 @@ int Rounds() {
 }
 
 // A round adds a line to the program log, some 500 bytes. A dialog, an image or a model that one of its
-// twenty changes left behind each time would add kilobytes.
-constexpr long kMostGrowthOfARound = 4096;
-
-// What a leak takes, it takes in every round; the graphics driver now and then holds a block of a megabyte
-// for a while, and that round is passed over.
-long MedianOf(std::vector<long> values) {
-    const auto middle = values.begin() + std::ssize(values) / 2;
-    std::ranges::nth_element(values, middle);
-    return *middle;
-}
+// twenty changes left behind each time would add kilobytes, and add them in every round. Other growth comes
+// in some rounds and not in others, as the toolkit, the window system and the graphics driver take blocks
+// that they keep or hold for a while, most often on a busy machine: the round that grew least tells.
+constexpr long kMostGrowthOfTheLeastRound = 3072;
 
 class ModeSwitch : public Scenario {
 protected:
@@ -67,7 +61,7 @@ TEST_F(ModeSwitch, ChangingThroughAllModesOverAndOverLeavesNoWindowDeviceObjectO
     }
     EXPECT_EQ(CountToolkitObjects(), toolkit);
     EXPECT_EQ(gpu::CountLiveObjects(), device);
-    EXPECT_LT(MedianOf(growth), kMostGrowthOfARound)
+    EXPECT_LT(std::ranges::min(growth), kMostGrowthOfTheLeastRound)
         << "bytes that each round added: " << testing::PrintToString(growth);
 }
 
