@@ -176,8 +176,7 @@ void AwaitDesktop(const std::function<bool()>& condition) {
     const QDeadlineTimer deadline(kDesktopPatience);
     // What the window manager does about one request, such as placing a window anew once its frame is
     // known, may make it another.
-    for (int asked = 0; question.CanAsk() && asked < kMostDesktopQuestions && !deadline.hasExpired();
-         ++asked) {
+    for (int asked = 0; asked < kMostDesktopQuestions && !deadline.hasExpired(); ++asked) {
         question.Ask();
         while (!question.Answered() && !deadline.hasExpired())
             Pump(QEventLoop::ExcludeUserInputEvents, kDesktopPoll);

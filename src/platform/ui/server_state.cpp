@@ -101,42 +101,48 @@ bool HasWindowManager() {
 }
 
 DesktopQuestion::DesktopQuestion() {
-    xcb_connection_t* server = Connection();
-    if (!server)
-        return;
-    probe_ = xcb_generate_id(server);
-    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(server, XCB_COPY_FROM_PARENT, probe_, Root(server), 0, 0, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
-    qApp->installNativeEventFilter(this);
+    if (Connection())
+        qApp->installNativeEventFilter(this);
 }
 
 // The frame that a window would get is a question that needs no answer from the window itself.
 void DesktopQuestion::Ask() {
     xcb_connection_t* server = Connection();
-    if (!probe_ || !server)
+    if (!server)
         return;
+    // A window that a question is still out about must outlive it.
+    if (!probe_ || !answered_) {
+        probe_ = xcb_generate_id(server);
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(server, XCB_COPY_FROM_PARENT, probe_, Root(server), 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+    }
     answered_ = false;
     quiet_ = true;
     const xcb_atom_t request = Atom(server, "_NET_REQUEST_FRAME_EXTENTS");
     if (HasWindowManager(server) && Supports(server, request)) {
+        // The window manager may set other properties of the window first.
+        answer_ = Atom(server, "_NET_FRAME_EXTENTS");
         const xcb_client_message_event_t message{
             .response_type = XCB_CLIENT_MESSAGE, .format = 32, .window = probe_, .type = request};
         xcb_send_event(server, false, Root(server),
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&message));
     } else {
-        xcb_change_property(server, XCB_PROP_MODE_REPLACE, probe_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
-                            "");
+        answer_ = XCB_ATOM_WM_NAME;
+        xcb_change_property(server, XCB_PROP_MODE_REPLACE, probe_, answer_, XCB_ATOM_STRING, 8, 0, "");
     }
     xcb_flush(server);
 }
 
+// One that is still to answer would look at a window that is gone, which some window managers do not
+// survive: the window then stays until the program ends.
 DesktopQuestion::~DesktopQuestion() {
-    if (!probe_)
+    xcb_connection_t* server = Connection();
+    if (!server)
         return;
     qApp->removeNativeEventFilter(this);
-    if (xcb_connection_t* server = Connection()) {
+    if (probe_ && answered_) {
         xcb_destroy_window(server, probe_);
         xcb_flush(server);
     }
@@ -146,7 +152,7 @@ bool DesktopQuestion::nativeEventFilter(const QByteArray&, void* message, qintpt
     constexpr uint8_t kSentBit = 0x80;
     const auto& event = *static_cast<const xcb_property_notify_event_t*>(message);
     const uint8_t type = event.response_type & ~kSentBit;
-    if (type == XCB_PROPERTY_NOTIFY && event.window == probe_)
+    if (type == XCB_PROPERTY_NOTIFY && event.window == probe_ && event.atom == answer_)
         answered_ = true;
     else if (type != XCB_PROPERTY_NOTIFY)
         quiet_ = false;

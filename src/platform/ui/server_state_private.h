@@ -23,7 +23,6 @@ public:
     // Each time forgets the last answer.
     void Ask();
 
-    bool CanAsk() const { return probe_ != 0; }  // False without X.
     bool Answered() const { return answered_; }
     // Whether no other event came in the meantime.
     bool Quiet() const { return quiet_; }
@@ -31,8 +30,9 @@ public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
 private:
-    uint32_t probe_ = 0;  // A window of our own, never shown, that the answer is about.
-    bool answered_ = false;
+    uint32_t probe_ = 0;    // A window of our own, never shown, that the question is about.
+    uint32_t answer_ = 0;   // The property of it whose change is the answer.
+    bool answered_ = true;  // Also where there is no X to ask.
     bool quiet_ = true;
 };
 
