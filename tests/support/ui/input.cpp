@@ -1,8 +1,13 @@
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
+#include <cstdlib>
+#include <cstring>
 #include <set>
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include "platform/ui/area_private.h"
 #include "support/ui/lookup.h"
@@ -21,6 +26,58 @@ struct Hands {
 };
 
 Hands hands;
+
+// While the hand holds a button, it is the only pointer. The X server knows nothing of that button, so a move
+// or a crossing of its own pointer in the meantime, as windows open, move or go under it, would tell the
+// program that the button had been let go, or that the hand had moved to where that pointer rests.
+class HandAlone : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override {
+        if (!hands.buttons)
+            return false;
+        constexpr uint8_t kSentBit = 0x80;
+        const auto& event = *static_cast<const xcb_generic_event_t*>(message);
+        const uint8_t type = event.response_type & ~kSentBit;
+        if (type >= XCB_BUTTON_PRESS && type <= XCB_LEAVE_NOTIFY)
+            return true;
+        if (type != XCB_GE_GENERIC)
+            return false;
+        // The input extension's own: presses, releases, moves and crossings, and their raw forms.
+        constexpr uint16_t kFirstPointerEvent = 4;
+        constexpr uint16_t kLastPointerEvent = 8;
+        constexpr uint16_t kFirstRawPointerEvent = 15;
+        constexpr uint16_t kLastRawPointerEvent = 17;
+        const auto& generic = *static_cast<const xcb_ge_generic_event_t*>(message);
+        const uint16_t kind = generic.event_type;
+        return generic.extension == inputExtension_ &&
+               ((kind >= kFirstPointerEvent && kind <= kLastPointerEvent) ||
+                (kind >= kFirstRawPointerEvent && kind <= kLastRawPointerEvent));
+    }
+
+    // Each toolkit that the program starts has its own list of filters.
+    void Watch() {
+        if (watched_ == qApp)
+            return;
+        watched_ = qApp;
+        const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* server = x11 ? x11->connection() : nullptr;
+        if (!server)
+            return;
+        constexpr char kName[] = "XInputExtension";
+        const auto cookie = xcb_query_extension(server, std::strlen(kName), kName);
+        if (xcb_query_extension_reply_t* reply = xcb_query_extension_reply(server, cookie, nullptr)) {
+            inputExtension_ = reply->present ? reply->major_opcode : 0;
+            std::free(reply);
+        }
+        qApp->installNativeEventFilter(this);
+    }
+
+private:
+    QPointer<QCoreApplication> watched_;
+    uint8_t inputExtension_ = 0;
+};
+
+HandAlone handAlone;
 
 struct ToolkitKey {
     int code = 0;
@@ -76,6 +133,7 @@ void UseMouse(const WindowState* window, QEvent::Type type, Qt::MouseButton butt
 
 void SendMouse(QWidget& widget, QEvent::Type type, Qt::MouseButton button, QPoint position,
                Qt::KeyboardModifiers modifiers) {
+    handAlone.Watch();
     if (button != Qt::NoButton)
         hands.buttons.setFlag(button, type == QEvent::MouseButtonPress);
     hands.timestamp += hands.hurried ? 1 : kPauseMilliseconds;
