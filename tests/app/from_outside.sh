@@ -13,9 +13,10 @@ cd "$base"
 
 export LC_ALL=C.UTF-8
 
-# Tries for up to a minute, or for the number of twentieths of a second in TRIES.
+# Tries for up to three minutes, which a start on a busy machine may take, or for the number of twentieths of
+# a second in TRIES.
 try_until() {
-    for ((try = 0; try < ${TRIES:-1200}; ++try)); do
+    for ((try = 0; try < ${TRIES:-3600}; ++try)); do
         "$@" && return
         sleep 0.05
     done

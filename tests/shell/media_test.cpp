@@ -45,14 +45,16 @@ TEST_F(Media, SoundsPlayFromTheirSlotsAndMusicLoops) {
     EXPECT_FALSE(HoldsTone(speaker.Listen(0.5), kMidiNoteHertz));
 
     // Nothing is drawn and no input comes, so only the clip wakes these turns; the one in which it ends
-    // sleeps until its limit.
+    // sleeps until its limit. A turn that slept until its limit took all of it, and one that the clip woke
+    // takes far less however busy the machine is.
+    constexpr auto kLimit = 5s;
     ASSERT_TRUE(PlayMediaClip(folder / "a.wav", false));
     while (IsMediaClipPlaying()) {
         ui::Sleep(50ms);
         const auto start = std::chrono::steady_clock::now();
-        program->Step(2s);
+        program->Step(kLimit);
         if (IsMediaClipPlaying()) {
-            EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, kLimit);
         }
     }
 }

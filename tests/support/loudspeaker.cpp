@@ -1,5 +1,6 @@
 #include "support/loudspeaker.h"
 
+#include <algorithm>
 #include <chrono>
 #include <complex>
 #include <cstdlib>
@@ -48,11 +49,15 @@ media::Sound Loudspeaker::Listen(double seconds) {
 }
 
 bool Loudspeaker::AwaitTone(double hertz) {
-    constexpr size_t kPatience = size_t{5} * kSampleRate;
+    // The device plays on in real time while the program gets ready to play, which can take seconds on a busy
+    // machine. What came before the last second is not looked at again, so that waiting long costs little.
+    constexpr size_t kPatience = size_t{60} * kSampleRate;
+    constexpr size_t kLookBack = kSampleRate;
     for (media::Sound sound; sound.size() < kPatience;) {
         const media::Sound more = Listen(0.05);
         sound.insert(sound.end(), more.begin(), more.end());
-        if (more.empty() || HoldsTone(sound, hertz))
+        const size_t fresh = std::min(sound.size(), more.size() + kLookBack);
+        if (more.empty() || HoldsTone(std::span(sound).last(fresh), hertz))
             return !more.empty();
     }
     return false;
