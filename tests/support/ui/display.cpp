@@ -1,7 +1,10 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <optional>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
@@ -41,7 +44,39 @@ bool WasQuiet(DesktopQuestion& question) {
     return WaitUntil([&] { return question.Answered(); }) && question.Quiet();
 }
 
+// The test display's window manager names its process on the root. Asked over a connection of its own, since
+// no program may be running.
+pid_t WindowManagerProcess() {
+    xcb_connection_t* server = xcb_connect(nullptr, nullptr);
+    constexpr std::string_view kName = "_OPENBOX_PID";
+    const auto atom = Owned(
+        xcb_intern_atom_reply(server, xcb_intern_atom(server, true, kName.size(), kName.data()), nullptr));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(server)).data->root;
+    const auto property = Owned(xcb_get_property_reply(
+        server, xcb_get_property(server, false, root, atom ? atom->atom : 0, XCB_ATOM_CARDINAL, 0, 1),
+        nullptr));
+    const bool named =
+        property && xcb_get_property_value_length(property.get()) >= static_cast<int>(sizeof(uint32_t));
+    const auto pid =
+        named ? static_cast<pid_t>(*static_cast<const uint32_t*>(xcb_get_property_value(property.get())))
+              : pid_t{0};
+    xcb_disconnect(server);
+    return pid;
+}
+
 }  // namespace
+
+void StallWindowManager(std::chrono::milliseconds stall) {
+    static std::optional<std::jthread> resumer;
+    resumer.reset();
+    const pid_t pid = WindowManagerProcess();
+    ASSERT_GT(pid, 0) << "the display has no window manager";
+    kill(pid, SIGSTOP);
+    resumer.emplace([pid, stall] {
+        std::this_thread::sleep_for(stall);
+        kill(pid, SIGCONT);
+    });
+}
 
 void AskWindowManager(WId window, std::string_view request, uint32_t argument) {
     const xcb_client_message_event_t message{.response_type = XCB_CLIENT_MESSAGE,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +48,9 @@ struct Which {
 [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
 // Waits until the desktop has shown, placed and activated all that it was asked to.
 void Settle();
+// Keeps the display's window manager from answering for this long from now, as a busy machine may. It may be
+// called while no program runs.
+void StallWindowManager(std::chrono::milliseconds stall);
 
 // Windows. Where a window is needed, the default is the main window.
 
