@@ -90,7 +90,11 @@ void AskWindowManager(WId window, std::string_view request, uint32_t argument) {
 }
 
 bool WaitUntil(const std::function<bool()>& condition) {
-    const QDeadlineTimer deadline(kPatience);
+    return WaitUntil(condition, kPatience);
+}
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound) {
+    const QDeadlineTimer deadline(bound);
     ProcessEvents();
     while (!condition()) {
         if (deadline.hasExpired())

@@ -20,6 +20,8 @@ QString CaptionOf(const QWidget& control);
 QString ShownCaption(QString caption);
 
 void AskWindowManager(WId window, std::string_view request, uint32_t argument);
+// As WaitUntil, within this bound.
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound);
 
 // Fails the test, and says false, when the desktop does not do it.
 bool MakeActive(QWidget& window);

@@ -108,8 +108,20 @@ bool MakeActive(QWidget& window) {
     if (QApplication::activeWindow() == &window)
         return true;
     const QPointer<QWidget> alive = &window;
+    const auto isActive = [&] { return !alive || QApplication::activeWindow() == alive; };
     window.activateWindow();
-    const bool done = WaitUntil([&] { return !alive || QApplication::activeWindow() == alive; }) && alive;
+    // A program's request may be turned down in favour of the window that the desktop takes the user to be
+    // busy in; a click of the user's is not. So the driver asks as the user does, and asks again while the
+    // desktop has not done it.
+    constexpr uint32_t kFromTheUser = 2;
+    constexpr auto kAskAgain = std::chrono::seconds(2);
+    constexpr int kAsks = 15;
+    bool done = WaitUntil(isActive, kAskAgain);
+    for (int ask = 1; !done && ask < kAsks; ++ask) {
+        AskWindowManager(window.winId(), "_NET_ACTIVE_WINDOW", kFromTheUser);
+        done = WaitUntil(isActive, kAskAgain);
+    }
+    done = done && alive;
     EXPECT_TRUE(done) << "the window does not become active";
     return done;
 }
