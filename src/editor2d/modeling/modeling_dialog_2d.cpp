@@ -8,6 +8,7 @@
 #include "platform/ui/common_dialogs.h"
 #include "resources/messages.h"
 #include "resources/modeling_2d.h"
+#include "shell/color_fields.h"
 #include "shell/corner_edits.h"
 #include "shell/default_layout.h"
 #include "shell/editor_tools.h"
@@ -23,14 +24,12 @@ namespace {
 
 using enum ModelingControl;
 
-constexpr int kColorChannels = 4;
 constexpr int kLargestChannel = 255;
 constexpr Size kModelingDialogSize{740, 180};
-constexpr std::array<ModelingControl, kColorChannels> kColorFields{RED, GREEN, BLUE, ALPHA};
 
 struct ModelingDialog2DState {
     ToolDialog palette;
-    std::array<int, kColorChannels> color{200, 200, 200, kLargestChannel};
+    ColorChannels color{200, 200, 200, kLargestChannel};
 };
 
 ModelingDialog2DState& State() {
@@ -51,8 +50,7 @@ void ShowPalette(ui::Dialog& dialog) {
     dialog.SetChecked(MOVE, Tools().modeling == ModelingTool::MOVE);
     dialog.SetChecked(ROTATE, Tools().modeling == ModelingTool::ROTATE);
     dialog.SetChecked(SCALE, Tools().modeling == ModelingTool::SCALE);
-    for (int channel = 0; channel < kColorChannels; ++channel)
-        dialog.SetText(kColorFields[channel], Format(kColorFieldText, State().color[channel]));
+    ShowColorFields(dialog, State().color);
     dialog.SetChecked(VERTEX_COLORS, model->draw.vertexColors);
     dialog.SetText(VERTEX_COUNT, Format(kVertexCountText, CountOf(model->positions)));
     dialog.SetText(COLOR_COUNT, Format(kColorCountText, CountOf(model->colors)));
@@ -78,9 +76,7 @@ std::optional<int> ParseChannel(std::string_view text) {
 }
 
 void Paint(std::string_view label) {
-    const auto& channels = State().color;
-    const Color color{static_cast<float>(channels[0]), static_cast<float>(channels[1]),
-                      static_cast<float>(channels[2]), static_cast<float>(channels[3])};
+    const Color color = ToColor(State().color);
     if (BoneModel2D* model = CurrentBoneModel2D(); model && PaintSelectedCorners(*model, Selection(), color))
         PushUndoStep(label);
     RefreshModelingDialog2D();
@@ -88,14 +84,10 @@ void Paint(std::string_view label) {
 }
 
 void ApplyTypedColor(ui::Dialog& dialog) {
-    std::array<int, kColorChannels> typed{};
-    for (int channel = 0; channel < kColorChannels; ++channel) {
-        const auto value = ParseChannel(dialog.Text(kColorFields[channel]));
-        if (!value)
-            return;
-        typed[channel] = *value;
-    }
-    State().color = typed;
+    const std::optional<ColorChannels> typed = ReadColorFields(dialog, ParseChannel);
+    if (!typed)
+        return;
+    State().color = *typed;
     Paint(kApplyColorLabel2D);
 }
 

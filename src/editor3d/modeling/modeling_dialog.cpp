@@ -7,6 +7,7 @@
 #include "editor3d/modeling/modeling_tools.h"
 #include "platform/ui/common_dialogs.h"
 #include "resources/modeling_3d.h"
+#include "shell/color_fields.h"
 #include "shell/corner_edits.h"
 #include "shell/default_layout.h"
 #include "shell/editor_tools.h"
@@ -24,7 +25,6 @@ namespace {
 
 using enum ModelingControl;
 
-constexpr int kColorChannels = 4;
 constexpr int kLargestChannel = 255;
 constexpr Size kModelingDialogSize{740, 180};
 // Wide enough for its title.
@@ -33,14 +33,12 @@ constexpr Size kCoordinatesSize{230, 0};
 struct ModelingDialogState {
     ToolDialog palette;
     ToolDialog coordinates;
-    std::array<int, kColorChannels> color{kLargestChannel, kLargestChannel, kLargestChannel, kLargestChannel};
+    ColorChannels color{kLargestChannel, kLargestChannel, kLargestChannel, kLargestChannel};
 };
 
 ModelingDialogState& State() {
     return StateOf<ModelingDialogState>();
 }
-
-constexpr std::array<ModelingControl, kColorChannels> kColorFields{RED, GREEN, BLUE, ALPHA};
 
 // The toggles that only start something: none of them stays down.
 constexpr ModelingControl kActionToggles[] = {
@@ -87,8 +85,7 @@ void ShowPalette(ui::Dialog& dialog) {
     dialog.SetChecked(VIEW_PLANE, axis == ModelingAxisMode::VIEW_PLANE);
     dialog.SetChecked(NORMALS, axis == ModelingAxisMode::NORMALS);
     dialog.SetChecked(GIZMO_AXIS, axis == ModelingAxisMode::GIZMO_AXIS);
-    for (int channel = 0; channel < kColorChannels; ++channel)
-        dialog.SetText(kColorFields[channel], Format(kColorFieldText, State().color[channel]));
+    ShowColorFields(dialog, State().color);
     dialog.SetChecked(NO_AUTO_SELECT, Options().noAutoSelect);
     dialog.SetChecked(SHOW_NORMALS, Options().showNormals);
     dialog.SetChecked(VERTEX_COLORS, model->draw.vertexColors);
@@ -111,26 +108,17 @@ std::optional<int> ParseChannel(std::string_view text) {
     return error == std::errc{} ? std::min(value, kLargestChannel) : kLargestChannel;
 }
 
-Color ModelingColor() {
-    const auto& color = State().color;
-    return {static_cast<float>(color[0]), static_cast<float>(color[1]), static_cast<float>(color[2]),
-            static_cast<float>(color[3])};
-}
-
 void PaintSelection(std::string_view label) {
     if (PolyModel* model = CurrentPolyModel())
-        FinishMeshEdit(ApplyColorToSelection(*model, Selection(), ModelingColor()), label, StepRule::ALWAYS);
+        FinishMeshEdit(ApplyColorToSelection(*model, Selection(), ToColor(State().color)), label,
+                       StepRule::ALWAYS);
 }
 
 void ApplyTypedColor(ui::Dialog& dialog) {
-    std::array<int, kColorChannels> typed{};
-    for (int channel = 0; channel < kColorChannels; ++channel) {
-        const auto value = ParseChannel(dialog.Text(kColorFields[channel]));
-        if (!value)
-            return;
-        typed[channel] = *value;
-    }
-    State().color = typed;
+    const std::optional<ColorChannels> typed = ReadColorFields(dialog, ParseChannel);
+    if (!typed)
+        return;
+    State().color = *typed;
     PaintSelection(kApplyColorLabel);
     RefreshModelingDialog();
 }
@@ -143,8 +131,7 @@ void ChooseColor(ui::Dialog& dialog) {
     color[0] = chosen->r;
     color[1] = chosen->g;
     color[2] = chosen->b;
-    for (int channel = 0; channel < kColorChannels; ++channel)
-        dialog.SetText(kColorFields[channel], Format(kColorFieldText, color[channel]));
+    ShowColorFields(dialog, color);
     PaintSelection(kChooseColorLabel);
 }
 
