@@ -16,6 +16,8 @@ inline constexpr Pattern kDocumentTitle = " %s   %s ( Ver %4.3f )";
 inline constexpr std::string_view kStartUpFailed = "初期化に失敗しました。";
 inline constexpr std::string_view kExitQuestion = "終了しても、よろしいですか？";
 inline constexpr std::string_view kDiscardModelQuestion = "保存しないで編集モードを変更しますか？";
+inline constexpr std::string_view kNewWithoutSavingQuestion = "保存しないで新規作成しますか？";
+inline constexpr std::string_view kOpenWithoutSavingQuestion = "保存しないで読み込みますか？";
 inline constexpr std::string_view kNothingToSave = "保存するデータがありません。";
 inline constexpr std::string_view kModelIsFull =
     "面・頂点・色・ＵＶのいずれかの数が上限を超えるので、\n実行できません。";

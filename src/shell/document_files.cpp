@@ -107,8 +107,7 @@ bool LoadQzaFile(int slot, const Path& path) {
             if (!StoresPivots(object))
                 CenterObject2DImagePivot(object.images[image]);
         }
-        if (slot == 0)
-            NoteDocumentKept(KeptDocument::OBJECT_2D);
+        NoteDocumentKept(KeptDocument::OBJECT_2D, slot);
     });
 }
 

@@ -59,8 +59,13 @@ void OpenObject3D(const std::optional<Path>& path) {
     }
 }
 
+bool MayOpenOver(KeptDocument document, int slot = 0) {
+    return MayReplaceDocument(document, Replacement::OPENED, slot);
+}
+
 void PromptImport(std::string_view format) {
-    OpenPolyModel(ShowOpenFileDialog(format), format);
+    if (MayOpenOver(KeptDocument::POLY_MODEL))
+        OpenPolyModel(ShowOpenFileDialog(format), format);
 }
 
 enum class Offer { DOCUMENT_NAME, NO_NAME };
@@ -77,6 +82,17 @@ std::optional<Path> PromptSave(const Document* document, std::string_view format
     return path && SaveDocument(*path, format, write(*document)) ? path : std::nullopt;
 }
 
+// A save into the document's own kind of file, after which the document is named after that file, as
+// opening it would name it: the title and the next save's offer follow.
+template <typename Document>
+std::optional<Path> PromptSaveAs(Document* document, std::string_view format,
+                                 Result<Bytes> (*write)(const Document&)) {
+    const auto path = PromptSave(document, format, write);
+    if (path)
+        document->name = path->filename();
+    return path;
+}
+
 // The name that the map is to keep, when a model was loaded.
 std::optional<std::string> PromptCollisionModel(int slot) {
     const auto path = ShowOpenFileDialog("QZP");
@@ -90,21 +106,27 @@ std::optional<std::string> PromptCollisionModel(int slot) {
 }  // namespace
 
 void StartNewPolyModel() {
+    if (!MayReplaceDocument(KeptDocument::POLY_MODEL, Replacement::NEW))
+        return;
     CreatePolyModelSlot(0);
     AdoptPolyModel(0);
 }
 
 void PromptOpenAnyAsQzp() {
-    OpenPolyModel(ShowOpenFileDialogAny(kModelFileFilters, kOpenAnyTitle));
+    if (MayOpenOver(KeptDocument::POLY_MODEL))
+        OpenPolyModel(ShowOpenFileDialogAny(kModelFileFilters, kOpenAnyTitle));
 }
 
 void PromptOpenQzpFile() {
-    OpenPolyModel(ShowOpenFileDialog("QZP"));
+    if (MayOpenOver(KeptDocument::POLY_MODEL))
+        OpenPolyModel(ShowOpenFileDialog("QZP"));
 }
 
 void PromptSaveQzpFile() {
-    if (PromptSave(CurrentPolyModel(), "QZP", WriteQzp))
+    if (PromptSaveAs(CurrentPolyModel(), "QZP", WriteQzp)) {
         CurrentPolyModel()->version = kPolyModelVersion;
+        NoteDocumentKept(KeptDocument::POLY_MODEL, Context().layer);
+    }
 }
 
 void PromptOpenQzmFile() {
@@ -164,46 +186,58 @@ void QuickLoad() {
     const int layer = Context().layer;
     const PictureLoad reportingOnce;
     if (Mode().sub == SUBMODE_3D_OBJECT) {
-        OpenObject3D(fileNamed("0.QZO"));
-    } else if (EditsPolyModel(Mode().sub) && LoadPolyModelFile(layer, fileNamed("0.QZP"))) {
+        if (MayOpenOver(KeptDocument::OBJECT_3D))
+            OpenObject3D(fileNamed("0.QZO"));
+    } else if (EditsPolyModel(Mode().sub) && MayOpenOver(KeptDocument::POLY_MODEL, layer) &&
+               LoadPolyModelFile(layer, fileNamed("0.QZP"))) {
         AdoptPolyModel(layer);
         PushUndoStep(kQuickLoadLabel);
     }
 }
 
 void PromptOpenQzoFile() {
-    OpenObject3D(ShowOpenFileDialog("QZO"));
+    if (MayOpenOver(KeptDocument::OBJECT_3D))
+        OpenObject3D(ShowOpenFileDialog("QZO"));
 }
 
 void PromptSaveQzoFile() {
-    PromptSave(CurrentObject3D(), "QZO", WriteQzo);
+    if (PromptSaveAs(CurrentObject3D(), "QZO", WriteQzo))
+        NoteDocumentKept(KeptDocument::OBJECT_3D);
 }
 
 void StartNewBoneModel2D() {
+    if (!MayReplaceDocument(KeptDocument::BONE_MODEL_2D, Replacement::NEW))
+        return;
     CreateBoneModel2DSlot(0).inUse = true;
     AdoptModel(0);
 }
 
 void PromptOpenQzbFile() {
+    if (!MayOpenOver(KeptDocument::BONE_MODEL_2D))
+        return;
     const PictureLoad reportingOnce;
     if (const auto path = ShowOpenFileDialog("QZB"); path && LoadQzbFile(0, *path))
         AdoptModel(0);
 }
 
 void PromptSaveQzbFile() {
-    if (CurrentBoneModel2D() && PromptSave(CurrentBoneModel2D(), "QZB", WriteQzb)) {
+    if (CurrentBoneModel2D() && PromptSaveAs(CurrentBoneModel2D(), "QZB", WriteQzb)) {
         CurrentBoneModel2D()->version = kQzbWrittenVersion;
-        NoteDocumentKept(KeptDocument::BONE_MODEL_2D);
+        NoteDocumentKept(KeptDocument::BONE_MODEL_2D, Context().layer);
     }
 }
 
 void StartNewObject2D() {
+    if (!MayReplaceDocument(KeptDocument::OBJECT_2D, Replacement::NEW))
+        return;
     CreateObject2DSlot(0);
     Context().currentPart = 0;
     RefreshModePanels();
 }
 
 void PromptOpenQzaFile() {
+    if (!MayOpenOver(KeptDocument::OBJECT_2D))
+        return;
     if (const auto path = ShowOpenFileDialog("QZA"); path && LoadQzaFile(0, *path)) {
         Context().selectedBone = 0;
         Context().currentPart = std::min(Context().currentPart, CountOf(CurrentObject2D()->parts) - 1);
@@ -212,21 +246,22 @@ void PromptOpenQzaFile() {
 }
 
 void PromptSaveQzaFile() {
-    if (PromptSave(CurrentObject2D(), "QZA", WriteQza)) {
+    if (PromptSaveAs(CurrentObject2D(), "QZA", WriteQza)) {
         CurrentObject2D()->version = kObject2DVersion;
         NoteDocumentKept(KeptDocument::OBJECT_2D);
     }
 }
 
 void PromptOpenQzcFile() {
+    if (!MayOpenOver(KeptDocument::COLLISION_MAP))
+        return;
     if (const auto path = ShowOpenFileDialog("QZC"); path && LoadQzcFile(*path))
         RefreshModePanels();
 }
 
 void PromptSaveQzcFile() {
     CollisionMap& map = CurrentScene().collisionMap;
-    if (const auto path = PromptSave(&map, "QZC", WriteQzc)) {
-        map.name = path->filename();
+    if (PromptSaveAs(&map, "QZC", WriteQzc)) {
         map.version = kCollisionMapVersion;
         NoteDocumentKept(KeptDocument::COLLISION_MAP);
     }
@@ -245,6 +280,8 @@ void PromptLoadBackgroundModel() {
 }
 
 void PromptOpenQzvFile() {
+    if (!MayOpenOver(KeptDocument::MOVIE))
+        return;
     if (const auto path = ShowOpenFileDialog("QZV", kOpenMovieTitle); path && LoadQzvFile(*path)) {
         Context().layer = 0;
         RefreshModePanels();
@@ -252,7 +289,7 @@ void PromptOpenQzvFile() {
 }
 
 void PromptSaveQzvFile() {
-    if (const auto path = PromptSave(&CurrentScene().movie, "QZV", WriteQzv)) {
+    if (const auto path = PromptSaveAs(&CurrentScene().movie, "QZV", WriteQzv)) {
         CurrentScene().moviePlayback.folder = path->parent_path();
         NoteDocumentKept(KeptDocument::MOVIE);
     }

@@ -14,28 +14,30 @@ namespace qz {
 
 PolyModel& CreatePolyModelSlot(int slot, PolyModel model) {
     ReleasePolyModelSlot(slot);
-    return CurrentScene().polyModels[slot].emplace(std::move(model));
+    PolyModel& made = CurrentScene().polyModels[slot].emplace(std::move(model));
+    NoteDocumentKept(KeptDocument::POLY_MODEL, slot);
+    return made;
 }
 
 BoneModel2D& CreateBoneModel2DSlot(int slot, BoneModel2D model) {
     BoneModel2DTextures(slot) = {};
     BoneModel2D& made = CurrentScene().boneModels2D[slot].emplace(std::move(model));
-    if (slot == 0)
-        NoteDocumentKept(KeptDocument::BONE_MODEL_2D);
+    NoteDocumentKept(KeptDocument::BONE_MODEL_2D, slot);
     return made;
 }
 
 Object2D& CreateObject2DSlot(int slot, Object2D object) {
     Object2DTextures(slot) = {};
     Object2D& made = CurrentScene().objects2D[slot].emplace(std::move(object));
-    if (slot == 0)
-        NoteDocumentKept(KeptDocument::OBJECT_2D);
+    NoteDocumentKept(KeptDocument::OBJECT_2D, slot);
     return made;
 }
 
 Object3D& CreateObject3DSlot(int slot, Object3D object) {
     ReleaseObject3DSlot(slot);
-    return CurrentScene().objects3D[slot].emplace(std::move(object));
+    Object3D& made = CurrentScene().objects3D[slot].emplace(std::move(object));
+    NoteDocumentKept(KeptDocument::OBJECT_3D, slot);
+    return made;
 }
 
 void FreePolyModelSlot(int slot) {

@@ -211,6 +211,7 @@ TEST_F(BoneModel2DScenario, EveryModelingControlDoesItsWork) {
     Rest();
     EXPECT_FALSE(model.faces[0].live);
     EXPECT_EQ(Text(SELECTION_COUNT, kModeling), "面     0 /    0");
+    boxes->AnswerYes();
     boxes->AnswerPath(file);
     Click(LOAD, kModeling);
     Rest();

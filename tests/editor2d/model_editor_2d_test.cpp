@@ -19,6 +19,7 @@ TEST_F(Editor2D, TheBoneModelShowsOnlyInItsSubModesAndLastsUntilANewOneIsAskedFo
     ChooseSubMode("モデリング");
     PressKey(Key::U);
     EXPECT_EQ(CurrentBoneModel2D()->faces.size(), 1u);
+    boxes->AnswerYes();
     ChooseMenu({"ファイル", "新規作成"});
     EXPECT_TRUE(CurrentBoneModel2D()->inUse && CurrentBoneModel2D()->faces.empty());
 

@@ -240,6 +240,7 @@ TEST_F(Objects2D, WhatTheObjectCannotHoldIsRefusedAndANewOneStartsEmpty) {
     DragInView({10, 10});
     EXPECT_EQ(Object().parts, parts);
 
+    boxes->AnswerYes();
     ChooseMenu({"ファイル", "新規作成"});
     Rest();
     EXPECT_TRUE(Object().images.empty());

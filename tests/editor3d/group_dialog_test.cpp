@@ -132,7 +132,9 @@ TEST_F(GroupDialog, MirrorSelectsTheNewHalfAndIsRefusedWhenItWouldNotFit) {
 
     PolyModel full = FullModel(kMaxPolygons - 1);
     full.faces.push_back(full.faces[0]);
+    boxes->AnswerYes();
     Open(full);
+    boxes->Take();
     const PolyModelContent before = Model();
     boxes->AnswerOk();
     Click("鏡面", kDialog);

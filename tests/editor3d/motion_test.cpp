@@ -222,6 +222,7 @@ TEST_F(Motions, MotionsAreCopiedFrozenAndMovedByQzm) {
     const std::vector<MotionInfo> motions = Model().motions;
     ASSERT_EQ(CountOf(motions), 2);
     FileCommand(Command::SAVE_QZM, folder / "動き.QZM");
+    boxes->AnswerYes();
     ChooseMenu({"ファイル", "新規作成"});
     Rest();
     EXPECT_EQ(CountOf(Model().motions), 1);

@@ -3,6 +3,7 @@
 #include "resources/modeling_3d.h"
 #include "resources/texture_3d.h"
 #include "shell/editor_tools.h"
+#include "shell/kept_documents.h"
 #include "shell/mesh_selection.h"
 #include "shell/modes.h"
 #include "shell/views.h"
@@ -52,7 +53,11 @@ protected:
         const bool inTexture = Mode().sub == SUBMODE_3D_TEXTURE;
         if (texture != inTexture)
             ChooseSubMode(texture ? "テクスチャ" : "モデリング");
+        // The last edit is given up.
+        if (IsDocumentChanged(KeptDocument::POLY_MODEL))
+            boxes->AnswerYes();
         Open(TwoGroups());
+        boxes->Take();
         for (View& view : std::span(Views().views).subspan(kFront)) {
             view.pan = {0, 1, 0};
             view.zoom = 0.25f;

@@ -95,15 +95,19 @@ void RandomUser::Answer(const BoxRecord& box) {
         else
             boxes->AnswerCompression({static_cast<media::Compressor>(Below(3)), Below(102), Below(40)});
     } else if (!box.text.empty() || box.question) {
+        bool yes = false;
         if (OneIn(5))
             boxes->Cancel();
         else if (box.question && OneIn(2))
-            boxes->AnswerYes();
+            yes = (boxes->AnswerYes(), true);
         else if (box.question)
             boxes->AnswerNo();
         else
             boxes->AnswerOk();
+        // No to giving up unsaved work is to cost nothing, and so to ask for no file either.
+        keepingWork_ = keepingWork_ || (box.question && !yes && box.text.starts_with("保存しないで"));
     } else {
+        EXPECT_FALSE(keepingWork_) << "a file dialog after the answer to keep the work";
         AnswerFileDialog(box);
     }
 }
@@ -387,6 +391,7 @@ std::string RandomUser::WaitAWhile() {
 }
 
 std::string RandomUser::Act() {
+    keepingWork_ = false;
     struct Kind {
         int weight;
         std::string (RandomUser::*act)();

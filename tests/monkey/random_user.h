@@ -61,7 +61,8 @@ private:
     std::vector<Reachable> Controls(ControlKind kind, const std::vector<WindowInfo>& windows);
     Point AnyPointIn(Size area, bool mayLeave);
 
-    Path saveTo_;  // Where the next save dialog is to be answered, while a check runs.
+    Path saveTo_;               // Where the next save dialog is to be answered, while a check runs.
+    bool keepingWork_ = false;  // Since the action began, the user has refused to give up unsaved work.
 };
 
 // A small, good file for this extension, or another one when there is none; "*" takes an image.

@@ -128,7 +128,8 @@ void HandleCollisionLeftUp() {
 }
 
 void HandleCollisionMenuCommand(ui::Id command) {
-    if (command == CollisionCommand::NEW_MAP)
+    if (command == CollisionCommand::NEW_MAP &&
+        MayReplaceDocument(KeptDocument::COLLISION_MAP, Replacement::NEW))
         EnterCollisionMode();
 }
 

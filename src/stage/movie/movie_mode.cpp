@@ -9,6 +9,7 @@
 #include "shell/context.h"
 #include "shell/editor_tools.h"
 #include "shell/input_state.h"
+#include "shell/kept_documents.h"
 #include "shell/settings.h"
 #include "shell/slots.h"
 #include "shell/views.h"
@@ -287,7 +288,8 @@ void HandleMovieMenuCommand(ui::Id command) {
         return;
     switch (*chosen) {
     case NEW_MOVIE:
-        ResetMovieEditor();
+        if (MayReplaceDocument(KeptDocument::MOVIE, Replacement::NEW))
+            ResetMovieEditor();
         break;
     case ADD_IMAGE:
         AddItem(MOVIE_ITEM_IMAGE);
