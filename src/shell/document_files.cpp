@@ -48,21 +48,25 @@ void ForEachModelOf(const CollisionMap& map, const auto& visit) {
 }
 
 // Where none is found, a path whose loading fails under the stored name.
-Path MovieFileOf(const Path& movie, std::string_view folder, std::string_view stored) {
-    return FindMovieFile(movie.parent_path(), folder, stored).value_or(FileNamedBy(movie, stored));
+Path FoundOrNamed(const std::optional<Path>& found, const Path& movie, std::string_view stored) {
+    return found.value_or(FileNamedBy(movie, stored));
 }
 
 void LoadMovieSounds(const std::vector<MovieSound>& sounds, const Path& movie) {
     for (int index = 1; index < CountOf(sounds); ++index) {
-        if (sounds[index].path.empty())
+        const MovieSound& sound = sounds[index];
+        if (sound.path.empty())
             continue;
-        const Path path = MovieFileOf(movie, sounds[index].folder, sounds[index].path);
+        const Path path =
+            FoundOrNamed(FindMovieFile(movie.parent_path(), sound.folder, sound.path), movie, sound.path);
         Succeeded(LoadSoundSlot(index, path), path, "WAV");
     }
 }
 
+// Every kind of item finds its file in the same way.
 void LoadMovieMedia(int index, const MovieItem& item, const Path& movie) {
-    const Path path = MovieFileOf(movie, item.folder, item.fileName);
+    const Path path = FoundOrNamed(FindMovieItemFile(movie.parent_path(), item.folder, item.fileName), movie,
+                                   item.fileName);
     if (item.kind == MOVIE_ITEM_IMAGE)
         ShowPictureError(LoadImageSlot(ImageHandles()[index], path), path);
     else if (item.kind == MOVIE_ITEM_QZA && index < kObject2DSlotCount)

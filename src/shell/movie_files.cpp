@@ -27,32 +27,58 @@ std::string WayFromData(const Path& path, size_t field = kShortField) {
     return FitsField(text, field) ? text : std::string();
 }
 
-std::optional<Path> FindAnywhere(const Path& movieFolder, std::string_view folder, std::string_view stored) {
-    if (stored.empty())
+// In the folder below the data folder that the file was picked from.
+std::optional<Path> InPickedFolder(std::string_view folder, std::string_view stored) {
+    if (folder.empty())
         return std::nullopt;
-    // The folder that the file was picked from comes first: a namesake elsewhere is another file.
-    const Path& data = Folders().data;
-    const std::string_view fileName = FileNameOf(stored);
-    if (!folder.empty()) {
-        if (const std::optional<Path> picked = FindStoredFolder(data, folder)) {
-            if (std::optional<Path> found = FindStoredFile(*picked, fileName))
-                return found;
-        }
-    }
-    if (std::optional<Path> asStored = FindStoredFile(data, stored))
-        return asStored;
-    if (!movieFolder.empty()) {
-        if (std::optional<Path> found = FindStoredFile(movieFolder, fileName))
-            return found;
-    }
-    return FindStoredFile(data, fileName);
+    const std::optional<Path> picked = FindStoredFolder(Folders().data, folder);
+    return picked ? FindStoredFile(*picked, FileNameOf(stored)) : std::nullopt;
+}
+
+// Where a movie that was moved with its files finds them.
+std::optional<Path> BesideTheMovie(const Path& movieFolder, std::string_view stored) {
+    return movieFolder.empty() ? std::nullopt : FindStoredFile(movieFolder, FileNameOf(stored));
+}
+
+// A whole path, or a way from the data folder.
+std::optional<Path> AsStored(std::string_view stored) {
+    return FindStoredFile(Folders().data, stored);
+}
+
+std::optional<Path> InTheData(std::string_view stored) {
+    return FindStoredFile(Folders().data, FileNameOf(stored));
+}
+
+std::optional<Path> Normal(const std::optional<Path>& found) {
+    return found ? std::optional(found->lexically_normal()) : std::nullopt;
 }
 
 }  // namespace
 
+// An item keeps a name in its own folder, so a file of that name in the data folder is only a namesake, to
+// be taken when neither that folder nor the movie's holds the name.
+std::optional<Path> FindMovieItemFile(const Path& movieFolder, std::string_view folder,
+                                      std::string_view name) {
+    if (name.empty())
+        return std::nullopt;
+    std::optional<Path> found = InPickedFolder(folder, name);
+    if (!found)
+        found = BesideTheMovie(movieFolder, name);
+    if (!found)
+        found = AsStored(name);
+    return Normal(found ? found : InTheData(name));
+}
+
+// What these keep names the file itself, so it comes before a namesake beside the movie.
 std::optional<Path> FindMovieFile(const Path& movieFolder, std::string_view folder, std::string_view stored) {
-    std::optional<Path> found = FindAnywhere(movieFolder, folder, stored);
-    return found ? std::optional(found->lexically_normal()) : std::nullopt;
+    if (stored.empty())
+        return std::nullopt;
+    std::optional<Path> found = InPickedFolder(folder, stored);
+    if (!found)
+        found = AsStored(stored);
+    if (!found)
+        found = BesideTheMovie(movieFolder, stored);
+    return Normal(found ? found : InTheData(stored));
 }
 
 std::string StoredFolderOf(const Path& picked) {

@@ -11,8 +11,14 @@
 // next movie keeps its name, or its path from the data folder when it lies elsewhere.
 namespace qz {
 
-// The stored name looked for in `folder` below the data folder, then as it stands (a whole path, or one below
-// the data folder), beside the movie and in the data folder. Nothing when none holds it.
+// These give nothing when no place holds the file.
+//
+// An item's file: its name looked for in `folder` below the data folder, then beside the movie, then in the
+// data folder (as it stands, which may be a whole path, and by its last step).
+std::optional<Path> FindMovieItemFile(const Path& movieFolder, std::string_view folder,
+                                      std::string_view name);
+// A sound, the music or the next movie: the stored name looked for in `folder` below the data folder, then as
+// it stands (a whole path, or a way from the data folder), then beside the movie, then in the data folder.
 std::optional<Path> FindMovieFile(const Path& movieFolder, std::string_view folder, std::string_view stored);
 
 // The folder to store for a file picked in `picked`: its way from the data folder, with `\` between the

@@ -130,7 +130,9 @@ TEST(MovieItems, LengthsIntervalsFramesAndRangesStayWithinTheTables) {
 }
 
 // The data folder of the program is a module's state, which the test sets and leaves as it found it.
-TEST(MovieMedia, AFileIsFoundWhereItWasPickedThenAsStoredThenBesideTheMovieThenInTheData) {
+// A sound, the music and the next movie are found as stored before beside the movie; an item, whose name is
+// a name in its own folder, is found beside the movie before the data folder's namesake.
+TEST(MovieMedia, AFileIsFoundWhereItWasPickedThenAsStoredOrBesideTheMovieThenInTheData) {
     TempFolder folder;
     const FolderState before = Folders();
     Folders().data = folder / "data";
@@ -156,6 +158,18 @@ TEST(MovieMedia, AFileIsFoundWhereItWasPickedThenAsStoredThenBesideTheMovieThenI
     EXPECT_EQ(find("", "sub\\e.QZV"), folder / "data/sub/e.QZV") << "a way from the data folder";
     EXPECT_EQ(find("", "d.wav"), std::nullopt);
     EXPECT_EQ(find("", ""), std::nullopt);
+    EXPECT_EQ(find("", "b.wav"), folder / "data/b.wav") << "a sound's way from the data folder";
+
+    const auto findItem = [&](std::string_view where, std::string_view name) {
+        return FindMovieItemFile(folder / "movie", where, name);
+    };
+    EXPECT_EQ(findItem(pickedFolder, "f.wav"), pickedNamesake);
+    EXPECT_EQ(findItem("", "b.wav"), folder / "movie/b.wav") << "not its namesake in the data folder";
+    EXPECT_EQ(findItem("moved", "B.WAV"), folder / "movie/b.wav") << "a folder that is gone";
+    EXPECT_EQ(findItem("", "c.wav"), folder / "data/c.wav");
+    EXPECT_EQ(findItem("", "sub\\e.QZV"), folder / "data/sub/e.QZV") << "a way from the data folder";
+    EXPECT_EQ(findItem("", "d.wav"), std::nullopt);
+    EXPECT_EQ(findItem("", ""), std::nullopt);
 
     EXPECT_EQ(StoredFolderOf(folder / "data"), "");
     EXPECT_EQ(StoredFolderOf(folder / "data/sub"), "sub");
