@@ -94,6 +94,8 @@ void SwitchMode(MainMode mode) {
     if (mode != Mode().main || Mode().sub != SUBMODE_NONE) {
         MainWindow().SetMenu({});
         CurrentMode().leave();
+        // Whatever its own hook closed, the views that it showed or added are not the next mode's.
+        DestroyViewWindows();
     }
     Mode() = {.main = mode, .sub = FirstSubModeOf(mode)};
     CurrentMode().enter();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,6 +14,8 @@ namespace qz {
 
 inline constexpr int kMaxViews = 32;
 inline constexpr int kMainView = 0;
+
+using ViewSet = std::bitset<kMaxViews>;
 
 // A record with no projection keeps its place in the settings file and never gets a window.
 enum class ViewProjection { PROJ_PERSPECTIVE, PROJ_FRONT, PROJ_TOP, PROJ_SIDE, PROJ_NONE };

@@ -183,10 +183,17 @@ ui::DrawingWindow* WindowOfView(int view) {
     return Windows().others[view].get();
 }
 
-void CreateViewWindows() {
+ViewSet ViewsWithWindows() {
+    ViewSet views;
+    for (int view = 1; view < kMaxViews; ++view)
+        views[view] = WindowOfView(view) != nullptr;
+    return views;
+}
+
+void CreateViewWindows(ViewSet views) {
     for (int view = 1; view < kMaxViews; ++view) {
         const ViewLayout& layout = Views().views[view].layout;
-        if (layout.inUse && IsOrthographic(layout.projection) && !WindowOfView(view))
+        if (views[view] && layout.inUse && IsOrthographic(layout.projection) && !WindowOfView(view))
             CreateViewWindow(view);
     }
     MainWindow().Activate();

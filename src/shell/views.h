@@ -39,8 +39,13 @@ ui::MainWindow& MainWindow();
 // Null for a view without one.
 ui::DrawingWindow* WindowOfView(int view);
 
-// The editors show the orthographic views while they are entered. Destroying the windows keeps the records.
-void CreateViewWindows();
+// The views that have a window now.
+ViewSet ViewsWithWindows();
+
+// A mode shows views only while it is entered: the editors every orthographic view in use, the movie those
+// that it showed when it was left. Whatever a mode's own hook does, the mode machinery destroys them when the
+// mode is left, with the underlay window. Destroying the windows keeps the records.
+void CreateViewWindows(ViewSet views = ViewSet{}.set());
 void DestroyViewWindows();
 // A view that has a window over it, as one that opened later may leave it where the others had not yet made
 // room, moves to a free place, smaller if need be. The others stay.

@@ -49,6 +49,9 @@ protected:
 // A window, a control, a texture, a model's buffer or the memory that a mode made anew each time it was
 // entered would stay behind in every round.
 TEST_F(ModeSwitch, ChangingThroughAllModesOverAndOverLeavesNoWindowDeviceObjectOrMemoryBehind) {
+    // A view of the movie's, which the movie and the editors open again each time they are entered.
+    Click("ムービー", kModeSelector);
+    ChooseMenu({"View", "追加"});
     // What a mode makes once and keeps is made in the first round.
     ChangeThroughAllModes();
     const ToolkitObjects toolkit = CountToolkitObjects();

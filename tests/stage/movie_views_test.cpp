@@ -210,5 +210,26 @@ TEST_F(MovieViews, DragsInTheFlatViewsChangeTheKeyAlongTheirAxes) {
     EXPECT_EQ(OrthoToScreen(view, {1.0f, 2.0f, 3.0f}), (Point{before.x + 40, before.y - 20}));
 }
 
+// Whatever mode comes next, leaving the movie closes its views and their underlay window; entering it again
+// opens them where they were and as they looked.
+TEST_F(MovieViews, AViewOfTheMovieClosesInEveryOtherModeAndOpensAgainInTheMovie) {
+    AddView("Top", {}, 0.25f);
+    const Rect place = Frame("Top");
+    ChooseMenu({"View", "下絵"}, "Top");
+    ASSERT_TRUE(IsOpen("下絵"));
+    for (const char* mode :
+         {"プログラム", "プレビュー", "コリジョン", "エフェクト", "２Ｄモデル", "３Ｄモデル"}) {
+        SCOPED_TRACE(mode);
+        Click(mode, "編集モード");
+        Rest();
+        EXPECT_FALSE(IsOpen("Top"));
+        EXPECT_FALSE(IsOpen("下絵"));
+        Click("ムービー", "編集モード");
+        Rest();
+        ASSERT_TRUE(IsOpen("Top"));
+        EXPECT_EQ(Frame("Top"), place);
+    }
+}
+
 }  // namespace
 }  // namespace qz

@@ -8,6 +8,7 @@
 #include "shell/input_state.h"
 #include "shell/timeline_view.h"
 #include "shell/tool_dialog.h"
+#include "shell/view_table.h"
 
 // What the movie editor's dialogs share. The current item is the context's layer.
 namespace qz {
@@ -37,7 +38,9 @@ struct MovieEditorState {
     bool loopChecked = true;
     bool recording = false;
     bool freshStart = false;  // Playback shows its first frame before it moves on.
+    // These last as long as the program.
     MovieRenderSettings renderSettings;
+    ViewSet views;  // Those that the movie showed when it was left.
 };
 
 MovieEditorState& MovieEditor();

@@ -54,15 +54,22 @@ void EnterMovieMode() {
         view.pan = {};
     MainView().pan = {kMoviePan.x, kMoviePan.y, 0.0f};
     RefreshMovieDialogs();
+    // After the dialogs, which they make room for. The editors' views stay with the editors: the stage would
+    // be hidden behind them.
+    CreateViewWindows(MovieEditor().views);
 }
 
+// The mode machinery closes the views; the movie notes which to open again.
 void LeaveMovieMode() {
     if (IsMoviePlaying())
         StopMovie();
     EmptyScene();
-    const MovieRenderSettings settings = MovieEditor().renderSettings;
-    MovieEditor() = {};
-    MovieEditor().renderSettings = settings;
+    MovieEditorState& editor = MovieEditor();
+    const MovieRenderSettings settings = editor.renderSettings;
+    const ViewSet views = ViewsWithWindows();
+    editor = {};
+    editor.renderSettings = settings;
+    editor.views = views;
 }
 
 void PlaceCamera() {
