@@ -55,19 +55,69 @@ TEST_F(KeyboardMenus, ALoneAltGivesTheBarTheKeysAndTheArrowsMoveAlongIt) {
     EXPECT_THAT(boxes->TakeMessages(), ElementsAre(kExitQuestion));
 }
 
-// The Esc that closes the menu is no Esc for the program, which would ask whether to quit.
-TEST_F(KeyboardMenus, EscClosesTheMenuAndNothingElse) {
-    PressKey(Key::F10);
-    PressKeyInMenu(Key::DOWN);
-    PressKeyInMenu(Key::ESCAPE);
-    EXPECT_FALSE(IsMenuOpen());
-    Rest();
-    EXPECT_TRUE(boxes->Take().empty());
-    EXPECT_TRUE(program->IsRunning());
+// How a person opens a menu of a window's bar.
+struct MenuOpening {
+    const char* how;
+    const char* window;  // Empty for the main window.
+    const char* menu;    // The one that opens.
+    std::function<void(const Where&)> open;
+};
 
-    boxes->AnswerNo();
-    PressKey(Key::ESCAPE);
-    EXPECT_THAT(boxes->TakeMessages(), ElementsAre(kExitQuestion));
+const MenuOpening kMenuOpenings[] = {
+    {"F10, and Down in its menu", "", "ファイル",
+     [](const Where& window) {
+         PressKey(Key::F10, window);
+         PressKeyInMenu(Key::DOWN);
+     }},
+    {"Alt and Return", "", "ファイル",
+     [](const Where& window) {
+         PressLoneAlt(window);
+         PressKeyInMenu(Key::ENTER);
+     }},
+    {"Alt, Right and Down", "", "View",
+     [](const Where& window) {
+         PressLoneAlt(window);
+         PressKeyInMenu(Key::RIGHT);
+         PressKeyInMenu(Key::DOWN);
+     }},
+    {"a click", "", "View", [](const Where& window) { OpenMenu({"View"}, window); }},
+    {"F10 in a view", "Front", "View", [](const Where& window) { PressKey(Key::F10, window); }},
+    {"Alt and Return in a view", "Side", "View",
+     [](const Where& window) {
+         PressLoneAlt(window);
+         PressKeyInMenu(Key::ENTER);
+     }},
+    {"a click in a view", "Top", "View", [](const Where& window) { OpenMenu({"View"}, window); }},
+};
+
+// As on the desktop's own menu bars: Esc in a menu goes back to the bar with the menu's item chosen, a second
+// Esc leaves the bar, and only a third is the window's, which asks whether to quit. Neither the Esc that
+// shuts the menu nor the one that leaves the bar reaches the program, whose Esc acts on the release.
+TEST_F(KeyboardMenus, EscInAMenuGoesBackToTheBarAndOnlyTheThirdReachesTheWindow) {
+    EnterEditor("３Ｄモデル", "モデリング");
+    for (const MenuOpening& opening : kMenuOpenings) {
+        SCOPED_TRACE(opening.how);
+        const Where window = *opening.window ? Where(opening.window) : Where();
+        opening.open(window);
+        ASSERT_EQ(OpenMenuCaptions(), MenuCaptions({opening.menu}, window));
+
+        // Its item stays chosen: Return opens the same menu again.
+        PressKeyInMenu(Key::ESCAPE);
+        EXPECT_FALSE(IsMenuOpen());
+        PressKeyInMenu(Key::ENTER);
+        EXPECT_EQ(OpenMenuCaptions(), MenuCaptions({opening.menu}, window));
+
+        PressKeyInMenu(Key::ESCAPE);
+        PressKeyInMenu(Key::ESCAPE);
+        EXPECT_FALSE(IsMenuOpen());
+        Rest();
+        EXPECT_TRUE(boxes->Take().empty());
+        EXPECT_TRUE(program->IsRunning());
+
+        boxes->AnswerNo();
+        PressKeyInMenu(Key::ESCAPE);
+        EXPECT_THAT(boxes->TakeMessages(), ElementsAre(kExitQuestion));
+    }
 }
 
 // Right in a menu can move on to a command of the bar itself, which stays chosen with no menu open.
