@@ -120,6 +120,43 @@ TEST_F(KeyboardMenus, EscInAMenuGoesBackToTheBarAndOnlyTheThirdReachesTheWindow)
     }
 }
 
+// Left and Right wrap round the bar, past the commands that stand in the bar itself, and a bar of one item
+// keeps it chosen. Return then opens the chosen menu.
+struct BarWalk {
+    const char* what;
+    const char* window;  // Empty for the main window, whose bar is the preview's.
+    std::vector<Key> keys;
+    const char* menu;
+};
+
+const BarWalk kBarWalks[] = {
+    {"left from the first", "", {Key::LEFT}, "その他"},
+    {"right from the last", "", {Key::LEFT, Key::RIGHT}, "ファイル"},
+    {"right over the bar's commands", "", {Key::RIGHT, Key::RIGHT, Key::RIGHT}, "その他"},
+    {"right in a view's bar", "Front", {Key::RIGHT}, "View"},
+    {"left in a view's bar", "Side", {Key::LEFT, Key::LEFT}, "View"},
+};
+
+TEST_F(KeyboardMenus, TheArrowsWrapRoundTheBar) {
+    for (const BarWalk& walk : kBarWalks) {
+        SCOPED_TRACE(walk.what);
+        // The views show in the editors.
+        if (*walk.window && !IsOpen(walk.window))
+            EnterEditor("３Ｄモデル", "モデリング");
+        const Where window = *walk.window ? Where(walk.window) : Where();
+        PressLoneAlt(window);
+        for (const Key key : walk.keys)
+            PressKeyInMenu(key);
+        EXPECT_FALSE(IsMenuOpen());
+        PressKeyInMenu(Key::ENTER);
+        EXPECT_EQ(OpenMenuCaptions(), MenuCaptions({walk.menu}, window));
+        PressKeyInMenu(Key::ESCAPE);
+        PressKeyInMenu(Key::ESCAPE);
+    }
+    Rest();
+    EXPECT_TRUE(boxes->Take().empty());
+}
+
 // Right in a menu can move on to a command of the bar itself, which stays chosen with no menu open.
 TEST_F(KeyboardMenus, TheArrowsInAMenuThatTheMouseOpenedCanChooseACommandOfTheBar) {
     OpenMenu({"ファイル"});

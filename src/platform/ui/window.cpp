@@ -160,7 +160,8 @@ bool TakeKeyForChosenBarItem(WindowState& window, const QKeyEvent& key) {
     switch (key.key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
-        for (qsizetype step = 1; step < items.size(); ++step) {
+        // Round the bar, and back to the chosen item itself when nothing else can be chosen.
+        for (qsizetype step = 1; step <= items.size(); ++step) {
             const qsizetype next =
                 (at + (key.key() == Qt::Key_Right ? step : items.size() - step)) % items.size();
             if (IsChoosable(items[next])) {
