@@ -120,6 +120,41 @@ TEST_F(KeyboardMenus, EscInAMenuGoesBackToTheBarAndOnlyTheThirdReachesTheWindow)
     }
 }
 
+// Where a bar has the keys, by a lone Alt or by Esc in one of its menus, and where the mouse is then pressed.
+struct ClickElsewhere {
+    const char* what;
+    const char* window;  // Of the bar; empty for the main window.
+    bool fromMenu;
+    const char* clicked;
+};
+
+const ClickElsewhere kClicksElsewhere[] = {
+    {"in the view after a lone Alt", "", false, ""},
+    {"in the view after Esc in a menu", "", true, ""},
+    {"in a view window after Esc in a menu", "", true, "Side"},
+    {"in a view window's own view after a lone Alt", "Front", false, "Front"},
+    {"in the main window after Esc in a view window's menu", "Front", true, ""},
+};
+
+// A click anywhere but on the bar leaves it, as the toolkit's does: Esc is then the window's again.
+TEST_F(KeyboardMenus, AClickElsewhereLeavesTheBar) {
+    EnterEditor("３Ｄモデル", "モデリング");
+    for (const ClickElsewhere& click : kClicksElsewhere) {
+        SCOPED_TRACE(click.what);
+        const Where bar = *click.window ? Where(click.window) : Where();
+        if (click.fromMenu) {
+            PressKey(Key::F10, bar);
+            PressKeyInMenu(Key::ESCAPE);
+        } else {
+            PressLoneAlt(bar);
+        }
+        ClickMouse(MouseButton::LEFT, {60, 60}, *click.clicked ? Where(click.clicked) : Where());
+        boxes->AnswerNo();
+        PressKey(Key::ESCAPE, bar);
+        EXPECT_THAT(boxes->TakeMessages(), ElementsAre(kExitQuestion));
+    }
+}
+
 // Left and Right wrap round the bar, past the commands that stand in the bar itself, and a bar of one item
 // keeps it chosen. Return then opens the chosen menu.
 struct BarWalk {

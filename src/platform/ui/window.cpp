@@ -222,6 +222,20 @@ void LetKeysChooseOnBarOfOpenMenu() {
     }
 }
 
+// A press anywhere but on the bar leaves a bar that has the keys, as the toolkit's own leaves when it loses
+// them.
+void LeaveBarsOnPressElsewhere(const QObject* watched, const QMouseEvent& press) {
+    if (QApplication::activePopupWidget())
+        return;
+    for (WindowState* window : AllWindows()) {
+        const QMenuBar& bar = *window->menuBar;
+        const bool onBar = watched == window->windowHandle() &&
+                           bar.rect().contains(bar.mapFromGlobal(press.globalPosition().toPoint()));
+        if (window->barChosenByKeys && !onBar)
+            ClearBar(*window);
+    }
+}
+
 }  // namespace
 
 void WindowState::OpenFirstMenu() {
@@ -255,6 +269,8 @@ bool MenuKeysFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (key || event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusOut)
         alone_ = false;
+    if (event->type() == QEvent::MouseButtonPress)
+        LeaveBarsOnPressElsewhere(watched, static_cast<const QMouseEvent&>(*event));
     if (!key || event->type() != QEvent::KeyPress)
         return false;
     return TakeEscapeInBarMenu(*key) || (window && TakeKeyForChosenBarItem(*window, *key));

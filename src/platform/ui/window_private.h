@@ -91,8 +91,8 @@ protected:
 
 // A lone Alt, pressed and let go with no other key or click between, gives the bar the keys with its first
 // item chosen and its menu shut, and so does Esc in one of its menus, with that menu's item chosen. The
-// arrows, Return and Esc then work on the bar. The toolkit's own way of doing so would take the focus from
-// the view. For the application.
+// arrows, Return and Esc then work on the bar, and a click elsewhere leaves it. The toolkit's own way of
+// doing so would take the focus from the view. For the application.
 class MenuKeysFilter : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
