@@ -113,8 +113,8 @@ public:
         case SH_DialogButtonBox_ButtonsHaveIcons:
         case SH_EtchDisabledText:
         case SH_ItemView_ActivateItemOnSingleClick:
-        // The toolkit's own would keep the keys on the menu bar after Esc has closed a menu, away from the
-        // view.
+        // The toolkit's own would give the menu bar the focus, away from the view: the window layer moves the
+        // keys along the bar itself.
         case SH_MenuBar_AltKeyNavigation:
             return 0;
         default:

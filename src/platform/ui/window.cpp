@@ -160,7 +160,8 @@ bool TakeKeyForChosenBarItem(WindowState& window, const QKeyEvent& key) {
     switch (key.key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
-        for (qsizetype step = 1; step < items.size(); ++step) {
+        // Round the bar, and back to the chosen item itself when nothing else can be chosen.
+        for (qsizetype step = 1; step <= items.size(); ++step) {
             const qsizetype next =
                 (at + (key.key() == Qt::Key_Right ? step : items.size() - step)) % items.size();
             if (IsChoosable(items[next])) {
@@ -185,6 +186,26 @@ bool TakeKeyForChosenBarItem(WindowState& window, const QKeyEvent& key) {
     }
 }
 
+// Esc in a menu of the bar shuts it and leaves its item chosen, so that the keys stay on the bar: a second
+// Esc leaves the bar, and only a third reaches the window, as on the desktop's own menu bars. The toolkit
+// would leave the bar at once. Esc in a submenu shuts that alone, as the toolkit does. True when it was
+// taken.
+bool TakeEscapeInBarMenu(QKeyEvent& key) {
+    QWidget* menu = QApplication::activePopupWidget();
+    if (!menu || key.key() != Qt::Key_Escape)
+        return false;
+    for (WindowState* window : AllWindows()) {
+        QAction* item = window->menuBar->activeAction();
+        if (item && item->menu() == menu) {
+            QApplication::sendEvent(menu, &key);
+            if (!menu->isVisible())
+                ChooseBarItem(*window, item);
+            return true;
+        }
+    }
+    return false;
+}
+
 WindowState* WindowOf(const QObject* watched) {
     const auto windows = AllWindows();
     const auto found = std::ranges::find(windows, watched, &WindowState::windowHandle);
@@ -198,6 +219,20 @@ void LetKeysChooseOnBarOfOpenMenu() {
         const QAction* chosen = window->menuBar->activeAction();
         if (chosen && chosen->menu() && chosen->menu()->isVisible())
             window->barChosenByKeys = true;
+    }
+}
+
+// A press anywhere but on the bar leaves a bar that has the keys, as the toolkit's own leaves when it loses
+// them.
+void LeaveBarsOnPressElsewhere(const QObject* watched, const QMouseEvent& press) {
+    if (QApplication::activePopupWidget())
+        return;
+    for (WindowState* window : AllWindows()) {
+        const QMenuBar& bar = *window->menuBar;
+        const bool onBar = watched == window->windowHandle() &&
+                           bar.rect().contains(bar.mapFromGlobal(press.globalPosition().toPoint()));
+        if (window->barChosenByKeys && !onBar)
+            ClearBar(*window);
     }
 }
 
@@ -218,9 +253,9 @@ void WindowState::ChooseFirstMenu() {
 bool MenuKeysFilter::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWindowType())
         return false;
-    const auto* key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
-                          ? static_cast<QKeyEvent*>(event)
-                          : nullptr;
+    auto* key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
+                    ? static_cast<QKeyEvent*>(event)
+                    : nullptr;
     WindowState* window = key ? WindowOf(watched) : nullptr;
     if (event->type() == QEvent::KeyPress && QApplication::activePopupWidget())
         LetKeysChooseOnBarOfOpenMenu();
@@ -234,7 +269,11 @@ bool MenuKeysFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (key || event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusOut)
         alone_ = false;
-    return window && event->type() == QEvent::KeyPress && TakeKeyForChosenBarItem(*window, *key);
+    if (event->type() == QEvent::MouseButtonPress)
+        LeaveBarsOnPressElsewhere(watched, static_cast<const QMouseEvent&>(*event));
+    if (!key || event->type() != QEvent::KeyPress)
+        return false;
+    return TakeEscapeInBarMenu(*key) || (window && TakeKeyForChosenBarItem(*window, *key));
 }
 
 void WindowState::SendCommand(Id id) {

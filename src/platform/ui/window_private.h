@@ -90,8 +90,9 @@ protected:
 };
 
 // A lone Alt, pressed and let go with no other key or click between, gives the bar the keys with its first
-// item chosen and its menu shut: the toolkit's own way of doing so would keep them there after Esc has closed
-// a menu. The arrows, Return and Esc then work on the bar. For the application.
+// item chosen and its menu shut, and so does Esc in one of its menus, with that menu's item chosen. The
+// arrows, Return and Esc then work on the bar, and a click elsewhere leaves it. The toolkit's own way of
+// doing so would take the focus from the view. For the application.
 class MenuKeysFilter : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -122,6 +122,11 @@ Area* AreaOf(const WindowState* window) {
     return window ? window->area : nullptr;
 }
 
+QWindow* WindowWithTheKeys() {
+    const QWidget* menu = QApplication::activePopupWidget();
+    return menu ? menu->windowHandle() : QApplication::focusWindow();
+}
+
 void UseMouse(const WindowState* window, QEvent::Type type, Qt::MouseButton button, Point position) {
     if (Area* area = AreaOf(window)) {
         SendMouse(*area, type, button, ToQt(position));
@@ -225,12 +230,14 @@ void PressLoneAlt(const Where& where) {
     }
 }
 
+// The release goes where the desktop sends it: once the press has shut a menu, to the window that has the
+// keys again.
 void PressKeyInMenu(Key key) {
-    const QWidget* menu = QApplication::activePopupWidget();
-    QWindow* window = menu ? menu->windowHandle() : QApplication::focusWindow();
+    QWindow* window = WindowWithTheKeys();
     EXPECT_NE(window, nullptr) << "nothing has the keys";
     SendKey(window, QEvent::KeyPress, key, false);
-    SendKey(window, QEvent::KeyRelease, key, false);
+    Settle();
+    SendKey(WindowWithTheKeys(), QEvent::KeyRelease, key, false);
     Settle();
 }
 
