@@ -415,6 +415,7 @@ std::string RandomUser::Act() {
 }
 
 void RandomUser::SaveAndCompare() {
+    keepingWork_ = false;
     std::vector<std::vector<std::string>> items = EnabledMenuItems();
     std::erase_if(items, [](const auto& path) {
         return path.size() != 2 || path[0] != "ファイル" || SavedExtension(path[1]).empty();

@@ -62,7 +62,7 @@ private:
     Point AnyPointIn(Size area, bool mayLeave);
 
     Path saveTo_;               // Where the next save dialog is to be answered, while a check runs.
-    bool keepingWork_ = false;  // Since the action began, the user has refused to give up unsaved work.
+    bool keepingWork_ = false;  // In this action, the user has refused to give up unsaved work.
 };
 
 // A small, good file for this extension, or another one when there is none; "*" takes an image.
