@@ -1,10 +1,12 @@
 #include "editor3d/rotation_rings.h"
 
 #include "editor3d/joint_crosses.h"
+#include "render/camera.h"
 #include "render/primitives.h"
 #include "shell/animated_document.h"
 #include "shell/editor_tools.h"
 #include "shell/input_state.h"
+#include "shell/view_camera.h"
 #include "shell/views.h"
 
 namespace qz {
@@ -21,12 +23,16 @@ constexpr std::array<Ring, 3> kRings{{{&Vec3::x, &Vec3::z, {255, 0, 0}},
                                       {&Vec3::y, &Vec3::z, {0, 255, 0}},
                                       {&Vec3::x, &Vec3::y, {0, 0, 255}}}};
 
-std::optional<Point> RingPoint(const View& view, Vec3 joint, const Ring& ring, int step) {
+Vec3 RingPointInWorld(Vec3 joint, const Ring& ring, int step) {
     constexpr float kSize = 1.5f;
     const float angle = DegreesToRadians(-360.0f * static_cast<float>(step) / kRingSteps);
     joint.*ring.first += kSize * (std::cos(angle) + std::sin(angle));
     joint.*ring.second += kSize * (std::cos(angle) - std::sin(angle));
-    return PlaceIn(view, joint);
+    return joint;
+}
+
+std::optional<Point> RingPoint(const View& view, Vec3 joint, const Ring& ring, int step) {
+    return PlaceIn(view, RingPointInWorld(joint, ring, step));
 }
 
 }  // namespace
@@ -66,6 +72,16 @@ int DrawRotationRings(Vec3 joint) {
         }
     }
     return highlight;
+}
+
+int LowestRingRowAtFloorCentre() {
+    const Projector project(FirstMainCamera(), MainView().clientSize);
+    float lowest = 0.0f;
+    for (const Ring& ring : kRings) {
+        for (int step = 0; step < kRingSteps; ++step)
+            lowest = std::max(lowest, project(RingPointInWorld({}, ring, step)).y);
+    }
+    return TruncateToInt(lowest);
 }
 
 }  // namespace qz

@@ -12,4 +12,8 @@ int RotationRing(Vec3 joint);
 // Returns the same, for the joint crosses.
 int DrawRotationRings(Vec3 joint);
 
+// The bones and parts of a new document stand at the floor's centre, low in the main view. This is the lowest
+// row of that view that the rings round a joint there reach, as an editor first shows the view.
+int LowestRingRowAtFloorCentre();
+
 }  // namespace qz

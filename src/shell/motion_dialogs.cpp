@@ -55,7 +55,7 @@ ui::DialogProcedure WithCommonTools(ui::DialogProcedure procedure) {
 
 }  // namespace
 
-MotionDialogPlaces UsualMotionDialogPlaces() {
+MotionDialogPlaces UsualMotionDialogPlaces(int shownAbove) {
     constexpr int kColumnWidth = kGroupDialogSize.width;
     // The key fields and the row of key buttons are wider than the column.
     constexpr int kToolsWidth = 290;
@@ -63,8 +63,9 @@ MotionDialogPlaces UsualMotionDialogPlaces() {
     constexpr Size kLargestTimeline{1280, 320};
     constexpr int kListHeight = 260;
     const Size area = MainView().clientSize;
+    const int room = std::min(area.height - kBelowSelectors, area.height - shownAbove - kWindowGap);
     const Size timeline{std::min(area.width - kToolsWidth - kWindowGap, kLargestTimeline.width),
-                        std::clamp(area.height - kBelowSelectors, 0, kLargestTimeline.height)};
+                        std::clamp(room, 0, kLargestTimeline.height)};
     return {.tools = {Corner::BOTTOM_RIGHT, {}, {kToolsWidth, 0}},
             .timeline = {Corner::BOTTOM_LEFT, {}, timeline},
             .motionList = {Corner::TOP_RIGHT, {}, {kColumnWidth, kListHeight}}};

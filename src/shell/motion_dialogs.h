@@ -14,8 +14,9 @@ struct MotionDialogPlaces {
     Docked motionList;
 };
 
-// The timeline along the bottom, below the selectors; the tools at its right, and the list in the top corner.
-MotionDialogPlaces UsualMotionDialogPlaces();
+// The timeline along the bottom, below the selectors and below the row `shownAbove` of the main view, which
+// it leaves in sight; the tools at its right, and the list in the top corner.
+MotionDialogPlaces UsualMotionDialogPlaces(int shownAbove = 0);
 
 // `tools` is one of the four in resources/motions.h. Its tool, key and playback buttons work by themselves;
 // `own` fills its key fields and has its other commands.

@@ -9,6 +9,10 @@
 namespace qz {
 namespace {
 
+// Where the main view shows a standing figure.
+constexpr Vec3 kFigurePan{0.0f, 8.0f, 0.0f};
+constexpr float kFigureZoom = 3.2f;
+
 bool IsPerspective(const View& view) {
     return view.layout.projection == PROJ_PERSPECTIVE;
 }
@@ -44,10 +48,14 @@ void Orbit(Vec2 motion) {
 
 }  // namespace
 
-Camera OrbitCamera(const View& view) {
-    const Matrix4 orbit = BuildWorldMatrix(view.pan, {ViewCamera().orbitYaw, ViewCamera().orbitPitch, 0.0f});
-    return {.eye = TransformPoint({0.0f, 0.0f, -kCameraDistancePerZoom * view.zoom}, orbit),
+Camera OrbitCamera(const View& view, const ViewCameraState& orbit) {
+    const Matrix4 turn = BuildWorldMatrix(view.pan, {orbit.orbitYaw, orbit.orbitPitch, 0.0f});
+    return {.eye = TransformPoint({0.0f, 0.0f, -kCameraDistancePerZoom * view.zoom}, turn),
             .target = view.pan};
+}
+
+Camera FirstMainCamera() {
+    return OrbitCamera({.pan = kFigurePan, .zoom = kFigureZoom}, {});
 }
 
 Rect MainLogicalScreen() {
@@ -67,8 +75,8 @@ Point ToLogicalScreen(Point position) {
 void ResetViewPans() {
     for (View& view : Views().views)
         view.pan = {};
-    MainView().pan.y = 8.0f;
-    MainView().zoom = 3.2f;
+    MainView().pan = kFigurePan;
+    MainView().zoom = kFigureZoom;
 }
 
 void DragCamera() {

@@ -21,7 +21,9 @@ inline ViewCameraState& ViewCamera() {
 }
 
 // Where the orbit puts the camera of a perspective view.
-Camera OrbitCamera(const View& view);
+Camera OrbitCamera(const View& view, const ViewCameraState& orbit = ViewCamera());
+// The main view's camera as an editor first shows it: its pan reset, and the orbit of start-up.
+Camera FirstMainCamera();
 
 // Where the logical screen lies in the main view.
 Rect MainLogicalScreen();

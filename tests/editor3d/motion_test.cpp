@@ -1,5 +1,7 @@
 #include "model/formats/qzp.h"
+#include "model/poly_model_pose.h"
 #include "render/camera.h"
+#include "resources/modeling_3d.h"
 #include "resources/motions.h"
 #include "resources/node_list.h"
 #include "resources/rigging.h"
@@ -336,6 +338,74 @@ TEST_F(Motions, KeysAreRefusedOnAFullTrackAndPastedOnlyAfterACopy) {
     Click(SoundListControl::ADD, "効果音 一覧");
     EXPECT_THAT(boxes->TakeMessages(), ElementsAre(kSoundListIsFull));
     EXPECT_EQ(CountOf(Model().sounds), kMaxSounds);
+}
+
+using NewBones = Scenario;
+
+// Lines are smoothed and blend with what they cross, but a ring's own channel (0 red, 1 green, 2 blue) stands
+// out all the same.
+bool ShowsChannelNear(const Image& screen, Point at, int channel) {
+    constexpr int kLeast = 160;
+    constexpr int kAboveOthers = 64;
+    for (int y = std::max(at.y - 1, 0); y <= std::min(at.y + 1, screen.size.height - 1); ++y) {
+        for (int x = std::max(at.x - 1, 0); x <= std::min(at.x + 1, screen.size.width - 1); ++x) {
+            const Rgba color = screen.At(x, y);
+            const std::array<int, 3> channels{color.r, color.g, color.b};
+            bool standsOut = channels[channel] >= kLeast;
+            for (int other = 0; other < CountOf(channels); ++other)
+                standsOut &= other == channel || channels[other] + kAboveOthers <= channels[channel];
+            if (standsOut)
+                return true;
+        }
+    }
+    return false;
+}
+
+// A new model's bones stand at the floor's centre, low in the main view. Each of the three rings round bone
+// 1's joint there is in sight all the way round, and a drag from its lowest point turns the bone.
+TEST_F(NewBones, TheRingsRoundAJointAtTheFloorsCentreAreInSightOnEveryScreen) {
+    EnterEditor("３Ｄモデル", "モデリング");
+    Click(ModelingControl::CUBE, "モデリング");
+    ChooseSubMode("ボーン");
+    Click(NodeListControl::ADD);
+    ChooseSubMode("モーション");
+    ClickMouse(MouseButton::LEFT, {kTimelineNamesWidth - 10, kTimelineHeaderHeight + kTimelineRowHeight + 10},
+               kTimeline);
+    MoveMouse({2, 2});
+    ASSERT_EQ(Context().selectedBone, 1);
+    const Vec3 joint = GetPosedPolyBonePosition(*CurrentPolyModel(), 1);
+    ASSERT_THAT(joint, IsAt(0, 0, 0));
+
+    // Each ring is a circle of sixteen steps, of radius 1.5 times the square root of 2; the middle of each
+    // step is tried, clear of the corners that two rings share.
+    const Image screen = Look();
+    const Projector project(GetCamera(), screen.size);
+    const auto pointOf = [&](int ring, int step) {
+        const float angle = -static_cast<float>(step) * 6.2831855f / 16;
+        const float a = 1.5f * (std::cos(angle) + std::sin(angle));
+        const float b = 1.5f * (std::cos(angle) - std::sin(angle));
+        const std::array<Vec3, 3> offsets{{{a, 0, b}, {0, a, b}, {a, b, 0}}};
+        const Vec3 at = project(joint + offsets[ring]);
+        return Point{TruncateToInt(at.x), TruncateToInt(at.y)};
+    };
+    Point lowest;
+    for (int ring = 0; ring < 3; ++ring) {
+        for (int step = 1; step <= 16; ++step) {
+            const Point from = pointOf(ring, step - 1);
+            const Point to = pointOf(ring, step);
+            const Point middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
+            EXPECT_TRUE(ShowsChannelNear(screen, middle, ring))
+                << "ring " << ring << " at step " << step << ", " << middle.x << ", " << middle.y;
+            lowest = to.y > lowest.y ? to : lowest;
+        }
+    }
+
+    MoveMouse(lowest);
+    Rest();
+    Drag(MouseButton::LEFT, lowest, {lowest.x + 60, lowest.y});
+    Rest();
+    ASSERT_EQ(CountOf(CurrentPolyModel()->bones[1].tracks[0]), 1);
+    EXPECT_NE(CurrentPolyModel()->bones[1].tracks[0][0].value.rotation, Quaternion{});
 }
 
 }  // namespace

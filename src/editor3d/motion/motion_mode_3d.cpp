@@ -30,7 +30,8 @@ void EnterMotionMode3D() {
     MainWindow().SetMenu(MotionMenu3D());
     Tools().transform = TransformTool::ROTATE;
     KeepContextWithinDocument();
-    OpenMotionDialogs(kMotionToolDialog3D, MotionTools3D());
+    OpenMotionDialogs(kMotionToolDialog3D, MotionTools3D(),
+                      UsualMotionDialogPlaces(LowestRingRowAtFloorCentre()));
 }
 
 void LeaveMotionMode3D() {

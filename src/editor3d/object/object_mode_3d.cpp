@@ -23,7 +23,7 @@ void EnterObjectMode3D() {
     MainWindow().SetMenu(ObjectMenu3D());
     Tools().transform = TransformTool::ROTATE;
     KeepContextWithinDocument();
-    OpenMotionDialogs(kObjectToolDialog3D);
+    OpenMotionDialogs(kObjectToolDialog3D, {}, UsualMotionDialogPlaces(LowestRingRowAtFloorCentre()));
     OpenObjectList3D();
 }
 
