@@ -107,7 +107,7 @@ bool LoadQzaFile(int slot, const Path& path) {
         object.shown = true;
         for (int image = 0; image < CountOf(object.images); ++image) {
             const Path picture = FileNamedBy(path, object.images[image].name);
-            ReportWantOfMemory(LoadObject2DImage(CurrentScene(), slot, image, picture), picture);
+            ReportRefusedPicture(LoadObject2DImage(CurrentScene(), slot, image, picture), picture);
             if (!StoresPivots(object))
                 CenterObject2DImagePivot(object.images[image]);
         }

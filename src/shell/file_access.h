@@ -40,15 +40,15 @@ inline Path FileNamedBy(const Path& document, std::string_view storedName) {
     return FindStoredFile(folder, storedName).value_or(folder / storedName);
 }
 
-// Calls `load` with the number and the file of each texture that the mesh has. A picture that is refused for
-// want of memory, or as too large, is reported once, however many entries name it.
+// Calls `load` with the number and the file of each texture that the mesh has. A picture that is refused as
+// damaged, as too large or for want of memory is reported once, however many entries name it.
 void LoadTextures(const Mesh& mesh, const Path& document, const auto& load) {
     const PictureLoad reportingOnce;
     for (int entry = 0; entry < CountOf(mesh.textures); ++entry) {
         if (!mesh.textures[entry].used)
             continue;
         const Path picture = FileNamedBy(document, mesh.textures[entry].name);
-        ReportWantOfMemory(load(entry, picture), picture);
+        ReportRefusedPicture(load(entry, picture), picture);
     }
 }
 

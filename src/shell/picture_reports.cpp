@@ -39,12 +39,13 @@ void Report(const FileError& error, const Path& picture) {
 
 }  // namespace
 
-bool IsForWantOfMemory(const Status& loaded) {
+bool IsReportedPictureFault(const Status& loaded) {
     using enum FileFault;
     if (loaded)
         return false;
     const FileFault fault = loaded.Error().fault;
-    return fault == PICTURE_TOO_LARGE || fault == OVER_PICTURE_BUDGET || fault == OUT_OF_MEMORY;
+    return fault == DAMAGED || fault == PICTURE_TOO_LARGE || fault == OVER_PICTURE_BUDGET ||
+           fault == OUT_OF_MEMORY;
 }
 
 PictureLoad::PictureLoad() {
@@ -56,14 +57,14 @@ PictureLoad::~PictureLoad() {
         Reports().reported.clear();
 }
 
-void ReportWantOfMemory(const Status& loaded, const Path& picture) {
-    if (IsForWantOfMemory(loaded))
+void ReportRefusedPicture(const Status& loaded, const Path& picture) {
+    if (IsReportedPictureFault(loaded))
         Report(loaded.Error(), picture);
 }
 
 void ShowPictureError(const Status& loaded, const Path& picture) {
     if (!loaded)
-        Report(IsForWantOfMemory(loaded) ? loaded.Error() : FileError{FileFault::CANNOT_OPEN}, picture);
+        Report(IsReportedPictureFault(loaded) ? loaded.Error() : FileError{FileFault::CANNOT_OPEN}, picture);
 }
 
 }  // namespace qz

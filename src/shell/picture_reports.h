@@ -6,9 +6,9 @@
 namespace qz {
 
 // Most pictures that can't be loaded are drawn as none, without a message: what shows them is of use all the
-// same. One that is too large, or that there is no memory for, is reported, as the user can do something
-// about it.
-bool IsForWantOfMemory(const Status& loaded);
+// same. One that is damaged, too large, or that there is no memory for, is reported, as the user can do
+// something about it, and would otherwise take it for one that is not there.
+bool IsReportedPictureFault(const Status& loaded);
 
 // While one lives, a picture that can't be loaded is reported once, whatever it is called: a document may
 // name one file from many entries, parts and items, and by names that differ. A load within a load reports
@@ -21,10 +21,10 @@ public:
     ~PictureLoad();
 };
 
-// Reports a picture refused for want of memory, and nothing else.
-void ReportWantOfMemory(const Status& loaded, const Path& picture);
+// Reports a picture refused as damaged, as too large or for want of memory, and nothing else.
+void ReportRefusedPicture(const Status& loaded, const Path& picture);
 
-// Where any failure is reported: for want of memory as such, and otherwise as a file that can't be opened.
+// Where any failure is reported: those above as such, and any other as a file that can't be opened.
 void ShowPictureError(const Status& loaded, const Path& picture);
 
 }  // namespace qz

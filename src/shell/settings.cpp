@@ -80,7 +80,7 @@ void ReadToonRampAgain() {
     if (!ToonAtStartup())
         return;
     const Path ramp = ToonRampFile();
-    ReportWantOfMemory(EnableToonShader(ramp), ramp);
+    ReportRefusedPicture(EnableToonShader(ramp), ramp);
 }
 
 }  // namespace qz

@@ -64,7 +64,7 @@ void ReadBackTexturePreviews(int layer) {
                                           ? ReadBackBoneModel2DTexturePixels(CurrentScene(), layer)
                                           : ReadBackPolyModelTexturePixels(CurrentScene(), layer);
     for (const Path& picture : refused)
-        ReportWantOfMemory(FileError{FileFault::OUT_OF_MEMORY}, picture);
+        ReportRefusedPicture(FileError{FileFault::OUT_OF_MEMORY}, picture);
     if (!refused.empty())
         RequestRedrawAll();
 }

@@ -84,7 +84,7 @@ void RestoreTextures(const TextureFiles& files) {
     for (int entry = 0; entry < kMaxTextures; ++entry) {
         // A file that is gone leaves no texture, as it does when a model is opened.
         if (textures[entry].file != files[entry])
-            ReportWantOfMemory(LoadImageTexture(textures[entry], files[entry]), files[entry]);
+            ReportRefusedPicture(LoadImageTexture(textures[entry], files[entry]), files[entry]);
     }
     ReadBackTexturePreviews(Context().layer);
 }

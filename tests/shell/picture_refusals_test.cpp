@@ -1,13 +1,16 @@
 #include "app/command_table.h"
 #include "base/byte_writer.h"
+#include "model/formats/qza.h"
 #include "model/formats/qzb.h"
 #include "model/formats/qzo.h"
 #include "model/formats/qzv.h"
 #include "platform/media/image_files.h"
+#include "platform/media/sample_images.h"
 #include "render/image_slots.h"
 #include "render/render_state.h"
 #include "shell/modes.h"
 #include "shell/sample_documents.h"
+#include "shell/view_drawing.h"
 #include "support/heap/failing_allocations.h"
 
 namespace qz {
@@ -158,6 +161,85 @@ TEST_F(PictureRefusals, APictureLargerThanAnyThatIsTakenIsReportedAsTooLarge) {
                 ElementsAre("wide.png は、画像が大きすぎるので\n読み込むことができません。",
                             "tall.qzi は、画像が大きすぎるので\n読み込むことができません。"));
     EXPECT_FALSE(CurrentPolyModel()->faces.empty()) << "the model loads all the same";
+}
+
+using DamagedPictures = DocumentFiles;
+
+// Each document names the picture twice, and opening it reports the picture once. A whole BMP, whose rows
+// the program checks for itself, is taken without a word.
+TEST_F(DamagedPictures, AreReportedOnceWhereverADocumentNamesThem) {
+    Image noise({40, 40});
+    for (size_t pixel = 0; pixel < noise.pixels.size(); ++pixel)
+        noise.pixels[pixel] = {static_cast<uint8_t>(pixel * 37), static_cast<uint8_t>(pixel * 91), 200};
+    const Bytes png = media::EncodePng(noise);
+    const Bytes bareQzi = media::SampleQzi({4, 4});
+    const struct {
+        const char* name;
+        Bytes content;
+        bool damaged;
+    } kPictures[] = {
+        {"cut.png", Bytes(png.begin(), png.begin() + CountOf(png) / 2), true},
+        {"empty.png", media::PngOfNoPixels(), true},
+        {"negative.qzi", media::SampleQzi({4, -4}), true},
+        {"bare.qzi", Bytes(bareQzi.begin(), bareQzi.begin() + media::kQziHeaderBytes), true},
+        {"whole.bmp", media::EncodeBmp(noise), false},
+    };
+
+    const auto qzp = [](const std::string& name) { return *WriteQzp(NamingPictures({name, name})); };
+    const auto qza = [](const std::string& name) {
+        Object2D object;
+        object.images = {{.name = name}, {.name = name}};
+        return *WriteQza(object);
+    };
+    const auto qzv = [](const std::string& name) {
+        MovieDocument movie;
+        for (int item = 0; item < 2; ++item)
+            movie.items.push_back({.kind = MOVIE_ITEM_IMAGE, .fileName = name});
+        return *WriteQzv(movie);
+    };
+    const auto textureHeld = [] {
+        return PolyModelTextures(0)[1].picture && PolyModelTextures(0)[2].picture;
+    };
+    const auto imageHeld = [] { return Object2DTextures(0)[0].picture && Object2DTextures(0)[1].picture; };
+    const auto itemHeld = [] { return ImageHandles()[2].loaded && ImageHandles()[3].loaded; };
+    const struct {
+        const char* editor;
+        const char* subMode;
+        std::string item;
+        std::string format;
+        std::function<Bytes(const std::string&)> document;
+        std::function<bool()> held;
+    } kRoutes[] = {
+        {"３Ｄモデル", "モデリング", "読み込み ( QZP )", "QZP", qzp, textureHeld},
+        {"２Ｄモデル", "オブジェクト", "読み込み ( QZA )", "QZA", qza, imageHeld},
+        {"ムービー", nullptr, "読み込み ( QZV ) ムービーファイル", "QZV", qzv, itemHeld},
+    };
+
+    // Leaving the 3D model editor asks whether to go on without saving.
+    boxes->Improvise([this](const BoxRecord& box) { box.question ? boxes->AnswerYes() : boxes->AnswerOk(); });
+    for (const auto& [editor, subMode, item, format, document, held] : kRoutes) {
+        if (subMode)
+            EnterEditor(editor, subMode);
+        else
+            Click(editor, "編集モード");
+        for (const auto& [name, content, damaged] : kPictures) {
+            SCOPED_TRACE(std::string(name) + " in a " + format);
+            folder.Put(name, content);
+            const Path file = folder.Put(Path(name).stem().string() + "." + format, document(name));
+            boxes->Take();
+            boxes->AnswerPath(file);
+            ChooseMenu({"ファイル", item});
+            Rest();
+            if (damaged) {
+                EXPECT_THAT(boxes->TakeMessages(),
+                            ElementsAre(std::string(name) +
+                                        " は、ファイルが壊れているので\n読み込むことができません。"));
+            } else {
+                EXPECT_THAT(boxes->TakeMessages(), IsEmpty());
+            }
+            EXPECT_EQ(held(), !damaged);
+        }
+    }
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ void AddImage(ui::Dialog& /*dialog*/) {
         return;
     const int image = CountOf(object.images);
     object.images.push_back({.name = *name});
-    ReportWantOfMemory(LoadObject2DImage(CurrentScene(), 0, image, *path), *path);
+    ReportRefusedPicture(LoadObject2DImage(CurrentScene(), 0, image, *path), *path);
     CenterObject2DImagePivot(object.images[image]);
     object.shown = true;
     Images().selected = image;

@@ -43,7 +43,7 @@ const TextureEditor kEditor{
     .remap = [](Mesh& mesh, int group) { AutoMapBoneModel2DUVs(static_cast<BoneModel2D&>(mesh), group); },
     .loadTexture =
         [](int entry, const Path& path) {
-            ReportWantOfMemory(LoadBoneModel2DTexture(CurrentScene(), kSlot, entry, path), path);
+            ReportRefusedPicture(LoadBoneModel2DTexture(CurrentScene(), kSlot, entry, path), path);
         },
     .readBackPixels = [] { ReadBackTexturePreviews(kSlot); },
     .refreshPanels = RefreshTextureMode2DPanels,

@@ -47,7 +47,7 @@ const TextureEditor kEditor{
     .remap = Remap,
     .loadTexture =
         [](int entry, const Path& path) {
-            ReportWantOfMemory(LoadPolyModelTexture(CurrentScene(), Context().layer, entry, path), path);
+            ReportRefusedPicture(LoadPolyModelTexture(CurrentScene(), Context().layer, entry, path), path);
         },
     .readBackPixels = [] { ReadBackTexturePreviews(Context().layer); },
     .refreshPanels = RefreshTextureMode3DPanels,

@@ -24,6 +24,11 @@ inline bool MayBeTga(ByteSpan file) {
     return hasPalette <= 1 && imageType >= 1 && imageType <= kLastImageType;
 }
 
+// Whether the file holds every pixel that its header gives, as far as the start of the file tells. A header
+// that these can't make sense of is left to the decoder.
+bool HoldsAllBmpPixels(ByteSpan file);
+bool HoldsAllTgaPixels(ByteSpan file);
+
 Result<Image> DecodePng(ByteSpan file);
 Result<Image> DecodeJpeg(ByteSpan file);
 Result<Image> DecodeBmp(ByteSpan file);

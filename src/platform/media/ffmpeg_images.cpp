@@ -7,27 +7,37 @@
 namespace qz::media {
 namespace {
 
-// Null when the file is no picture of this kind.
-Owned<AVFrame> DecodeFrame(AVCodecID kind, ByteSpan file) {
+FileError FaultOf(int code) {
+    return {code == AVERROR(ENOMEM) ? FileFault::OUT_OF_MEMORY : FileFault::DAMAGED};
+}
+
+Result<Owned<AVFrame>> DecodeFrame(AVCodecID kind, ByteSpan file) {
     const Owned<AVCodecContext> codec(avcodec_alloc_context3(avcodec_find_decoder(kind)));
     const Owned<AVPacket> packet(av_packet_alloc());
     Owned<AVFrame> frame(av_frame_alloc());
-    if (!codec || !packet || !frame || av_new_packet(packet.get(), CountOf(file)) < 0)
-        return nullptr;
+    if (!codec || !packet || !frame)
+        return FileError{FileFault::OUT_OF_MEMORY};
+    if (const int made = av_new_packet(packet.get(), CountOf(file)); made < 0)
+        return FaultOf(made);
     std::ranges::copy(file, packet->data);
 
     codec->max_pixels = int64_t{kMaxImageSide} * kMaxImageSide;
-    if (avcodec_open2(codec.get(), nullptr, nullptr) < 0 ||
-        avcodec_send_packet(codec.get(), packet.get()) < 0 ||
-        avcodec_receive_frame(codec.get(), frame.get()) < 0)
-        return nullptr;
+    int code = avcodec_open2(codec.get(), nullptr, nullptr);
+    if (code >= 0)
+        code = avcodec_send_packet(codec.get(), packet.get());
+    if (code >= 0)
+        code = avcodec_receive_frame(codec.get(), frame.get());
+    if (code < 0)
+        return FaultOf(code);
     return frame;
 }
 
 Result<Image> Decode(AVCodecID kind, ByteSpan file) {
     av_log_set_level(AV_LOG_QUIET);
-    const Owned<AVFrame> frame = DecodeFrame(kind, file);
-    Image image = frame ? PixelConverter().ToImage(*frame) : Image();
+    const Result<Owned<AVFrame>> frame = DecodeFrame(kind, file);
+    if (!frame)
+        return frame.Error();
+    Image image = PixelConverter().ToImage(**frame);
     if (image.pixels.empty())
         return FileError{FileFault::DAMAGED};
     return image;
@@ -35,11 +45,16 @@ Result<Image> Decode(AVCodecID kind, ByteSpan file) {
 
 }  // namespace
 
+// The decoders make do with a file that ends early.
 Result<Image> DecodeBmp(ByteSpan file) {
+    if (!HoldsAllBmpPixels(file))
+        return FileError{FileFault::DAMAGED};
     return Decode(AV_CODEC_ID_BMP, file);
 }
 
 Result<Image> DecodeTga(ByteSpan file) {
+    if (!HoldsAllTgaPixels(file))
+        return FileError{FileFault::DAMAGED};
     return Decode(AV_CODEC_ID_TARGA, file);
 }
 

@@ -28,6 +28,11 @@ Result<Image> DecodeImage(ByteSpan file) {
         if (AsText(file).starts_with(format.signature))
             return format.decode(file);
     }
+    // A file that ends within a signature was cut.
+    for (const SignedFormat& format : kSignedFormats) {
+        if (format.signature.starts_with(AsText(file)))
+            return FileError{FileFault::DAMAGED};
+    }
     if (MayBeTga(file))
         return DecodeTga(file);
     return FileError{FileFault::WRONG_FORMAT};
@@ -37,12 +42,12 @@ Result<Image> DecodeQzi(ByteSpan file) {
     ByteReader in(file);
     in.Skip(8);
     const Size size{in.I32(), in.I32()};
-    if (!IsAcceptedSize(size.width, size.height))
+    if (!IsAcceptedSize(size.width, size.height) ||
+        in.Remaining() / sizeof(Rgba) < static_cast<size_t>(size.width) * size.height)
         return FileError{FileFault::DAMAGED};
 
-    Image image(size, {0, 0, 0, 0});
-    const size_t stored = std::min(image.pixels.size(), in.Remaining() / sizeof(Rgba));
-    for (Rgba& pixel : std::span(image.pixels).first(stored)) {
+    Image image(size);
+    for (Rgba& pixel : image.pixels) {
         const ByteSpan bgra = in.Take(sizeof(Rgba));
         pixel = {bgra[2], bgra[1], bgra[0], bgra[3]};
     }

@@ -10,10 +10,11 @@ namespace qz::media {
 // A file that announces a larger picture is refused before its pixels are allocated.
 inline constexpr int kMaxImageSide = 8192;
 
-// Reads a BMP, JPEG, PNG, TGA, PPM or DDS file. The content tells which, whatever the file is called.
+// Reads a BMP, JPEG, PNG, TGA, PPM or DDS file. The content tells which, whatever the file is called. A file
+// that does not hold the whole picture, cut or of no pixels, is damaged.
 Result<Image> DecodeImage(ByteSpan file);
 
-// Reads the program's own raw format, which has no signature. Pixels that the file lacks are transparent.
+// Reads the program's own raw format, which has no signature. A file that lacks pixels is damaged.
 Result<Image> DecodeQzi(ByteSpan file);
 
 inline constexpr size_t kQziHeaderBytes = 16;

@@ -21,6 +21,7 @@ struct Decoding {
     jpeg_error_mgr errors{};
     jpeg_progress_mgr progress{};
     std::jmp_buf escape{};
+    bool multipleScans = false;
     Image image;
 };
 
@@ -32,9 +33,12 @@ Decoding& DecodingOf(j_common_ptr jpeg) {
     std::longjmp(DecodingOf(jpeg).escape, 1);
 }
 
-// Sound files draw all sorts of warnings. Only this one means that a part of the picture is missing.
+// Sound files draw all sorts of warnings. Only these mean that a part of the picture is missing: the data of
+// a scan that ends too soon, and a file of many scans that ends before its end marker, as the scans that
+// refine the picture come last.
 void OnMessage(j_common_ptr jpeg, int /*level*/) {
-    if (jpeg->err->msg_code == JWRN_HIT_MARKER)
+    const int code = jpeg->err->msg_code;
+    if (code == JWRN_HIT_MARKER || (code == JWRN_JPEG_EOF && DecodingOf(jpeg).multipleScans))
         Abandon(jpeg);
 }
 
@@ -53,6 +57,7 @@ bool Decode(Decoding& decoding, ByteSpan file) {
     jpeg_read_header(&jpeg, TRUE);
     if (!IsAcceptedSize(jpeg.image_width, jpeg.image_height))
         return false;
+    decoding.multipleScans = jpeg_has_multiple_scans(&jpeg);
 
     jpeg.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&jpeg);
@@ -77,7 +82,8 @@ Result<Image> DecodeJpeg(ByteSpan file) {
     const bool decoded = Decode(decoding, file);
     jpeg_destroy_decompress(&decoding.jpeg);
     if (!decoded)
-        return FileError{FileFault::DAMAGED};
+        return FileError{decoding.errors.msg_code == JERR_OUT_OF_MEMORY ? FileFault::OUT_OF_MEMORY
+                                                                        : FileFault::DAMAGED};
     return std::move(decoding.image);
 }
 

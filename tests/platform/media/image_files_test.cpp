@@ -1,6 +1,9 @@
 #include "platform/media/image_files.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 
 #include "platform/media/sample_images.h"
 
@@ -34,12 +37,55 @@ TEST(ImageFiles, WrittenFilesHoldThePicture) {
     EXPECT_EQ(pixel.a, 255);
 }
 
-TEST(ImageFiles, AFileThatLacksPixelsIsRefusedWithoutNoise) {
+// A JPEG file of several scans, each of which refines the picture that the scans before it gave.
+Bytes ProgressiveJpeg(const Image& image) {
+    jpeg_error_mgr errors{};
+    jpeg_compress_struct jpeg{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&jpeg, &buffer, &size);
+    jpeg.image_width = image.size.width;
+    jpeg.image_height = image.size.height;
+    jpeg.input_components = sizeof(Rgba);
+    jpeg.in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(&jpeg);
+    jpeg_simple_progression(&jpeg);
+    jpeg_start_compress(&jpeg, TRUE);
+    for (int y = 0; y < image.size.height; ++y) {
+        auto* row = reinterpret_cast<JSAMPLE*>(const_cast<Rgba*>(&image.At(0, y)));
+        jpeg_write_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    Bytes file(buffer, buffer + size);
+    std::free(buffer);
+    return file;
+}
+
+// Cut anywhere, a file gives its whole picture, where only what follows the pixels is gone, or it is damaged.
+// Decoders that make do with what they have would give the rest of the picture as black, or shear its rows.
+TEST(ImageFiles, ACutFileGivesItsWholePictureOrIsDamaged) {
+    Image noise({37, 23});
+    for (size_t pixel = 0; pixel < noise.pixels.size(); ++pixel)
+        noise.pixels[pixel] = {static_cast<uint8_t>(pixel * 37), static_cast<uint8_t>(pixel * 91), 200};
     std::vector<SampleFile> files = LosslessSampleFiles();
-    files.push_back({"JPEG", EncodeJpeg(ResampleNearest(SamplePicture(), {50, 50}))});
+    files.push_back({"JPEG", EncodeJpeg(noise)});
+    files.push_back({"progressive JPEG", ProgressiveJpeg(noise)});
+    files.push_back({"BMP of odd rows", EncodeBmp(noise)});
     testing::internal::CaptureStderr();
-    for (const SampleFile& file : files)
-        EXPECT_FALSE(DecodeImage(ByteSpan(file.content).first(file.content.size() - 18))) << file.format;
+    for (const SampleFile& file : files) {
+        const Image whole = *DecodeImage(file.content);
+        for (size_t length = 0; length < file.content.size(); ++length) {
+            const Result<Image> cut = DecodeImage(ByteSpan(file.content).first(length));
+            if (cut) {
+                EXPECT_EQ(*cut, whole) << file.format << " cut to " << length;
+            } else if (file.format != "TGA" || length >= 3) {  // Shorter, a TGA can't be told from text.
+                EXPECT_EQ(cut.Error().fault, FileFault::DAMAGED) << file.format << " cut to " << length;
+            }
+        }
+    }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
@@ -49,7 +95,8 @@ TEST(ImageFiles, SizesAreBounded) {
         EXPECT_FALSE(DecodeImage(encode(Image({1, kMaxImageSide + 1}))));
     }
     for (const Size size : {Size{0, 2}, Size{3, -1}, Size{kMaxImageSide + 1, 1}, Size{1 << 30, 1 << 30}})
-        EXPECT_FALSE(DecodeQzi(SampleQzi(size)));
+        EXPECT_EQ(DecodeQzi(SampleQzi(size)).Error().fault, FileFault::DAMAGED);
+    EXPECT_EQ(DecodeImage(PngOfNoPixels()).Error().fault, FileFault::DAMAGED);
 }
 
 // As ReadFile asks: with the start of the file, and its whole size.
@@ -86,12 +133,15 @@ TEST(ImageFiles, TheHeaderAloneRefusesAPictureLargerThanAnyThatIsRead) {
     EXPECT_TRUE(Accepts(QziFileCheck(), SampleQzi({0, -1}))) << "the decoder refuses it, from the whole file";
 }
 
-TEST(ImageFiles, QziPixelsThatAreMissingAreTransparent) {
+TEST(ImageFiles, AQziFileThatLacksPixelsIsDamaged) {
     EXPECT_EQ(*DecodeQzi(SampleQzi()), SamplePicture());
-
-    const Image longer = *DecodeQzi(SampleQzi({3, 3}));
-    EXPECT_EQ(longer.At(2, 1), SamplePicture().At(2, 1));
-    EXPECT_EQ(longer.At(0, 2), (Rgba{0, 0, 0, 0}));
+    const Bytes file = SampleQzi();
+    EXPECT_EQ(DecodeQzi(ByteSpan(file).first(file.size() - 1)).Error().fault, FileFault::DAMAGED);
+    EXPECT_EQ(DecodeQzi(ByteSpan(file).first(kQziHeaderBytes)).Error().fault, FileFault::DAMAGED);
+    EXPECT_EQ(DecodeQzi(SampleQzi({3, 3})).Error().fault, FileFault::DAMAGED);
+    const std::vector<Rgba> pixels = SamplePicture().pixels;
+    EXPECT_EQ(DecodeQzi(SampleQzi({3, 1}))->pixels, std::vector(pixels.begin(), pixels.begin() + 3))
+        << "what follows the pixels is left alone";
 }
 
 TEST(ImageFiles, OnlyOpaqueBlackIsKeyedOut) {

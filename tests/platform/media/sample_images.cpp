@@ -43,6 +43,18 @@ Bytes PaletteBmp() {
     return *out.Finish();
 }
 
+// Rows from the bottom: the first given pixel by pixel, the second as runs of one pixel each.
+Bytes RunLengthBmp() {
+    ByteWriter out;
+    out.Raw(AsBytes("BM"));
+    Words(out, {94, 0, 78, 40, 3, 2, 8 << 16 | 1, 1, 16, 0, 0, 6, 0});
+    for (const Rgba pixel : SamplePicture().pixels)
+        out.Raw(Bytes{pixel.b, pixel.g, pixel.r, 0});
+    out.Raw(Bytes{0, 3, 3, 4, 5, 0, 0, 0});  // Three pixels, padded to a whole word, and the end of the row.
+    out.Raw(Bytes{1, 0, 1, 1, 1, 2, 0, 1});  // Three runs, and the end of the picture.
+    return *out.Finish();
+}
+
 Bytes RunLengthTga() {
     ByteWriter out;
     out.Raw(Bytes{0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 2, 0, 32, 8});
@@ -79,6 +91,20 @@ void Chunk(ByteWriter& out, std::string_view type, ByteSpan data) {
     out.U32(__builtin_bswap32(crc32(0, AsBytes(body).data(), body.size())));
 }
 
+// The rows of a PNG file, each after its filter byte, under the header's thirteen bytes.
+Bytes Png(ByteSpan header, ByteSpan rows) {
+    uLongf size = compressBound(rows.size());
+    Bytes packed(size);
+    compress(packed.data(), &size, rows.data(), rows.size());
+
+    ByteWriter out;
+    out.Raw(AsBytes("\x89PNG\r\n\x1A\n"));
+    Chunk(out, "IHDR", header);
+    Chunk(out, "IDAT", ByteSpan(packed).first(size));
+    Chunk(out, "IEND", {});
+    return *out.Finish();
+}
+
 // With 16 bits to a sample, which must not change the brightness.
 Bytes DeepPng() {
     ByteWriter rows;
@@ -86,17 +112,7 @@ Bytes DeepPng() {
         rows.U8(0);
         Row(rows, y, "rrggbb");
     }
-    const Bytes plain = *rows.Finish();
-    uLongf size = compressBound(plain.size());
-    Bytes packed(size);
-    compress(packed.data(), &size, plain.data(), plain.size());
-
-    ByteWriter out;
-    out.Raw(AsBytes("\x89PNG\r\n\x1A\n"));
-    Chunk(out, "IHDR", Bytes{0, 0, 0, 3, 0, 0, 0, 2, 16, 2, 0, 0, 0});
-    Chunk(out, "IDAT", ByteSpan(packed).first(size));
-    Chunk(out, "IEND", {});
-    return *out.Finish();
+    return Png(Bytes{0, 0, 0, 3, 0, 0, 0, 2, 16, 2, 0, 0, 0}, *rows.Finish());
 }
 
 }  // namespace
@@ -108,9 +124,13 @@ Image SamplePicture() {
 }
 
 std::vector<SampleFile> LosslessSampleFiles() {
-    return {{"BMP", Bmp()},          {"BMP with a palette", PaletteBmp()},
-            {"TGA", RunLengthTga()}, {"PPM", Ppm()},
-            {"DDS", Dds()},          {"PNG", DeepPng()}};
+    return {{"BMP", Bmp()},
+            {"BMP with a palette", PaletteBmp()},
+            {"BMP of runs", RunLengthBmp()},
+            {"TGA", RunLengthTga()},
+            {"PPM", Ppm()},
+            {"DDS", Dds()},
+            {"PNG", DeepPng()}};
 }
 
 Bytes SampleQzi(Size announced) {
@@ -121,6 +141,10 @@ Bytes SampleQzi(Size announced) {
     Row(out, 0, "bgra");
     Row(out, 1, "bgra");
     return *out.Finish();
+}
+
+Bytes PngOfNoPixels() {
+    return Png(Bytes{0, 0, 0, 0, 0, 0, 0, 0, 8, 6, 0, 0, 0}, {});
 }
 
 }  // namespace qz::media

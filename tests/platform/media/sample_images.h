@@ -21,4 +21,7 @@ std::vector<SampleFile> LosslessSampleFiles();
 
 Bytes SampleQzi(Size announced = {3, 2});
 
+// A PNG file whose header gives a picture of 0 x 0, and is otherwise sound.
+Bytes PngOfNoPixels();
+
 }  // namespace qz::media
