@@ -34,6 +34,8 @@ Image ResampleNearest(const Image& source, Size size);
 // These take an image of at least one pixel. Only PNG keeps the alpha.
 Bytes EncodeBmp(const Image& image);
 Bytes EncodePng(const Image& image);
-Bytes EncodeJpeg(const Image& image, int quality = 95);
+// A progressive JPEG comes in several scans, each refining the picture that the ones before it gave.
+enum class JpegScans { ONE, PROGRESSIVE };
+Bytes EncodeJpeg(const Image& image, int quality = 95, JpegScans scans = JpegScans::ONE);
 
 }  // namespace qz::media

@@ -87,7 +87,7 @@ Result<Image> DecodeJpeg(ByteSpan file) {
     return std::move(decoding.image);
 }
 
-Bytes EncodeJpeg(const Image& image, int quality) {
+Bytes EncodeJpeg(const Image& image, int quality, JpegScans scans) {
     jpeg_error_mgr errors{};
     jpeg_compress_struct jpeg{};
     jpeg.err = jpeg_std_error(&errors);
@@ -102,6 +102,8 @@ Bytes EncodeJpeg(const Image& image, int quality) {
     jpeg.in_color_space = JCS_EXT_RGBA;
     jpeg_set_defaults(&jpeg);
     jpeg_set_quality(&jpeg, quality, TRUE);
+    if (scans == JpegScans::PROGRESSIVE)
+        jpeg_simple_progression(&jpeg);
     jpeg_start_compress(&jpeg, TRUE);
     for (int y = 0; y < image.size.height; ++y) {
         auto* row = reinterpret_cast<JSAMPLE*>(const_cast<Rgba*>(&image.At(0, y)));

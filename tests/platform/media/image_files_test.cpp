@@ -1,9 +1,6 @@
 #include "platform/media/image_files.h"
 
-#include <cstdlib>
-
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 
 #include "platform/media/sample_images.h"
 
@@ -37,33 +34,6 @@ TEST(ImageFiles, WrittenFilesHoldThePicture) {
     EXPECT_EQ(pixel.a, 255);
 }
 
-// A JPEG file of several scans, each of which refines the picture that the scans before it gave.
-Bytes ProgressiveJpeg(const Image& image) {
-    jpeg_error_mgr errors{};
-    jpeg_compress_struct jpeg{};
-    jpeg.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&jpeg);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&jpeg, &buffer, &size);
-    jpeg.image_width = image.size.width;
-    jpeg.image_height = image.size.height;
-    jpeg.input_components = sizeof(Rgba);
-    jpeg.in_color_space = JCS_EXT_RGBA;
-    jpeg_set_defaults(&jpeg);
-    jpeg_simple_progression(&jpeg);
-    jpeg_start_compress(&jpeg, TRUE);
-    for (int y = 0; y < image.size.height; ++y) {
-        auto* row = reinterpret_cast<JSAMPLE*>(const_cast<Rgba*>(&image.At(0, y)));
-        jpeg_write_scanlines(&jpeg, &row, 1);
-    }
-    jpeg_finish_compress(&jpeg);
-    jpeg_destroy_compress(&jpeg);
-    Bytes file(buffer, buffer + size);
-    std::free(buffer);
-    return file;
-}
-
 // Cut anywhere, a file gives its whole picture, where only what follows the pixels is gone, or it is damaged.
 // Decoders that make do with what they have would give the rest of the picture as black, or shear its rows.
 TEST(ImageFiles, ACutFileGivesItsWholePictureOrIsDamaged) {
@@ -72,7 +42,7 @@ TEST(ImageFiles, ACutFileGivesItsWholePictureOrIsDamaged) {
         noise.pixels[pixel] = {static_cast<uint8_t>(pixel * 37), static_cast<uint8_t>(pixel * 91), 200};
     std::vector<SampleFile> files = LosslessSampleFiles();
     files.push_back({"JPEG", EncodeJpeg(noise)});
-    files.push_back({"progressive JPEG", ProgressiveJpeg(noise)});
+    files.push_back({"progressive JPEG", EncodeJpeg(noise, 95, JpegScans::PROGRESSIVE)});
     files.push_back({"BMP of odd rows", EncodeBmp(noise)});
     testing::internal::CaptureStderr();
     for (const SampleFile& file : files) {
